@@ -35,7 +35,7 @@ SEEDLING = (
     + solid("M-17 -24H17L12 4H-12Z", "#cf7446", depth=5) + box(-20, -30, 40, 9, 3, "#e08a58")
 )
 
-STETHOSCOPE = line("M-24 -92Q-32 -58 -22 -46M16 -92Q28 -66 20 -56", INK, 3.6) + circle(-21, -42, 7, STEEL) + circle(-21, -42, 3.4, WHITE)
+STETHOSCOPE = line("M-28 -80Q-32 -46 -24 -34M18 -80Q26 -50 12 -30", INK, 3.6) + circle(-23, -28, 8, STEEL) + circle(-23, -28, 4, WHITE)
 WHISTLE = line("M-22 -88L-6 -44L12 -88", GOLD, 2.6) + circle(-4, -38, 7, "#e6ebf2") + box(-19, -45, 16, 6, 2, "#e6ebf2")
 LANYARD = line("M-22 -88L-6 -44L12 -88", RED, 3.4) + box(-16, -46, 20, 25, 3, WHITE) + circle(-6, -37, 4, SKY) + line("M-11 -27h10", STEEL, 2.4)
 BOW_TIE = path("M-6 -77L-22 -86V-68ZM-6 -77L10 -86V-68Z", RED) + circle(-6, -77, 4.4, darker(RED))

@@ -98,7 +98,7 @@ def _cardigan(body, rear):
 
 def _vest(body, rear):
     bands = line("M-60 -26H60M-26 -98V-26M22 -98V-26", "#f4f1e4", 8) + line("M-60 -26H60", body.accent, 2.5)
-    return bands if rear else bands + path("M-20 -98H12L0 -56V12H-11V-56Z", body.second)
+    return bands if rear else bands + path("M-20 -98H12L0 -56V60H-11V-56Z", body.second)
 
 
 def _dress(body, rear):
@@ -130,7 +130,7 @@ def _uniform(body, rear):
     if rear:
         return belt
     pockets = box(-35, -52, 20, 18, 3, darker(body.color, 0.14)) + box(8, -52, 22, 18, 3, darker(body.color, 0.14))
-    return belt + box(-13, -9, 14, 14, 3, GOLD) + pockets + _tie(body.second) + _collar(lighter(body.color, 0.25)) + star(20, -61, 10, body.accent, 6, 0.56)
+    return belt + box(-13, -9, 14, 14, 3, GOLD) + pockets + _tie(body.second) + _collar(lighter(body.color, 0.25)) + star(20, -61, 10, body.accent, 7, 0.62)
 
 
 def _polo(body, rear):

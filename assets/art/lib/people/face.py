@@ -8,7 +8,7 @@ MOODS = ("neutral", "blink", "happy", "sad", "scared", "dazed")
 MIDLINE = -11
 EYES = ((-38, 8, -1), (16, 8, 1))  # x, y, and which way is outwards
 LASH = "#241a22"
-MOUTH = "#6b2430"
+MOUTH = "#4f1822"
 
 
 @dataclass(frozen=True)
@@ -33,8 +33,8 @@ def _eye(style, mood, x, y, out):
         return ellipse(x, y, 13.5, 16, WHITE) + circle(x - out, y, 5, LASH) + flick
     outline = f"M{x - 12} {y}a12 14 0 0 1 24 0a12 14 0 0 1 -24 0Z"
     top = f"M{x - 12} {y - 1}a12 13.5 0 0 1 24 0"
-    look = 3 if mood in ("sad", "dazed") else 0.5
-    ball = ellipse(x - 1, y + look, 8.8, 10.6, style.iris) + ellipse(x - 1, y + look, 5.6, 7, LASH)
+    look = 3 if mood in ("sad", "dazed") else -0.5
+    ball = ellipse(x - 1, y + look, 9.6, 12, style.iris) + ellipse(x - 1, y + look, 6.4, 8.2, LASH)
     ball += circle(x - 4, y - 4 + look, 3.2, WHITE) + circle(x + 2.5, y + 4.5 + look, 1.5, WHITE, 0.8)
     if mood in ("sad", "dazed"):
         inner, outer = (y - 10, y - 3) if mood == "sad" else (y - 1 - out * 2, y - 1 - out * 2)

@@ -11,7 +11,7 @@ def whole_head(head, mood="neutral"):
     return hair_behind(head) + head_front(head) + face(head.face, mood) + trimmings(head)
 
 
-def figure(head, body, mood="neutral", arms=(12, 12), stride=0, rear=False):
+def figure(head, body, mood="neutral", arms=(18, 18), stride=0, rear=False):
     """The origin is between the feet. `arms` is how far each is raised sideways, in degrees, the viewer's left first."""
     limb = arm(head.skin) + sleeve(body)
     shoulders, head_y = -HIP_HEIGHT - SHOULDER_HEIGHT, -HIP_HEIGHT - NECK_HEIGHT - NECK

@@ -162,5 +162,5 @@ def hat(kind, color, rear=False):
         return solid(dome, color, _shine(color, "M-58 -56Q-52 -74 -38 -82")) + rib + line("M-84 -32Q-10 -52 82 -32", darker(color, 0.14), 13)
     if kind == "brimmed":
         crown = solid("M-56 -50Q-54 -96 -26 -104Q-4 -96 20 -104Q54 -96 58 -50Z", color, box(-60, -68, 120, 14, 0, INK))
-        return solid("M-108 -42Q-60 -66 0 -64Q60 -66 108 -42Q84 -24 56 -34Q0 -48 -60 -34Q-86 -26 -108 -42Z", darker(color, 0.12), depth=3) + crown + star(-10, -78, 14, GOLD, 6, 0.56)
+        return solid("M-108 -42Q-60 -66 0 -64Q60 -66 108 -42Q84 -24 56 -34Q0 -48 -60 -34Q-86 -26 -108 -42Z", darker(color, 0.12), depth=3) + crown + star(-10, -78, 14, GOLD, 7, 0.62)
     raise ValueError(f"unknown hat '{kind}'")

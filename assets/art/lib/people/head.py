@@ -101,5 +101,5 @@ def head_rear(head):
     drawing = (_ear(head, -69) if style.shows_ears else "") + solid(SKULLS[head.skull], _warm_shade(head, 0.06), shade="#5a1c10")
     if head.whiskers == "beard":
         drawing += path("M72 10C74 50 50 78 22 80Q54 56 58 20Z", head.hair)
-    drawing += style.rear + (_ear(head, 66) if style.shows_ears and head.style != "afro" else "")
+    drawing += style.rear + (_ear(head, 66) if style.shows_ears and head.style not in ("afro", "locs") else "")
     return drawing + (hair.hat(head.hat, head.accent, rear=True) if head.hat else "")
