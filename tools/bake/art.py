@@ -33,6 +33,7 @@ class Drawing:
     pivot: tuple
     slice: tuple
     exact: bool  # Its channels are data for a shader, so its colours may not be quantised.
+    mipmaps: bool  # It is shown at less than half its size.
     box: tuple  # The part that is not empty: left, top, right, bottom.
     opaque: bool
 
@@ -64,8 +65,8 @@ def measure(ctx, svg):
     # A clear pixel is kept all round, so that edges stay smooth when the sprite is turned or scaled.
     box = max(left // 2 - 1, 0), max(top // 2 - 1, 0), min((right + 3) // 2, width), min((bottom + 3) // 2, height)
     return {"size": size, "pivot": numbers(root, "data-pivot", 2, (width / 2, height / 2)), "slice": border,
-            "exact": root.get("data-exact") == "true", "box": (0, 0, width, height) if any(border) else box,
-            "opaque": alpha.getextrema()[0] == 255}
+            "exact": root.get("data-exact") == "true", "mipmaps": root.get("data-mipmaps") == "true",
+            "box": (0, 0, width, height) if any(border) else box, "opaque": alpha.getextrema()[0] == 255}
 
 
 def read_source(art, path):

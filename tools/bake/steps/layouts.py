@@ -10,6 +10,7 @@ FOLDERS = {
     "prefabs": "resources/Prefabs",
     "animators": "resources/Animators",
     "styles": "resources/Styles",
+    "shaders": "resources/Shaders",
     "streaming": "streaming",
 }
 SOURCES = [f"assets/{folder}" for folder in FOLDERS]

@@ -1,7 +1,7 @@
 """Packs the drawings of assets/art into atlas pages, at standard and at double density.
 
 Both densities have the same layout, so one index serves them. In Sprites/index.txt a line
-    page NAME WIDTH HEIGHT
+    page NAME WIDTH HEIGHT MIPMAPS
 is followed by that page's sprites, in standard pixels from the top left:
     sprite NAME  X Y WIDTH HEIGHT  TRIM_LEFT TRIM_TOP FULL_WIDTH FULL_HEIGHT  PIVOT_X PIVOT_Y  SLICE(4)  OPAQUE
 """
@@ -20,10 +20,11 @@ from context import BakeError
 
 SOURCES = ["assets/art"]
 DENSITIES = {"sd": 1, "hd": 2}
-PAGE_SIDE = 1024
-LARGEST_SIDE = 2048  # Doubled, this is what every device we run on can hold.
+PAGE_SIDE = 2048  # Doubled, this is what every device we run on can hold.
 LARGE_AREA = 480 * 360
+LARGE_SIDE = 1024
 PADDING = 1
+MIPMAP_PADDING = 4
 
 
 @dataclass
@@ -31,7 +32,8 @@ class Page:
     name: str
     size: tuple
     places: list  # Of (drawing, x, y).
-    padding: int = PADDING
+    padding: int
+    mipmaps: bool
 
 
 def extent(drawing, padding=0):
@@ -40,16 +42,16 @@ def extent(drawing, padding=0):
 
 
 def is_large(drawing):
-    width, height = extent(drawing, PADDING)
-    return width * height > LARGE_AREA or max(width, height) > PAGE_SIDE
+    width, height = extent(drawing)
+    return width * height > LARGE_AREA or max(width, height) > LARGE_SIDE
 
 
-def fill(drawings, page_width):
+def fill(drawings, page_width, padding):
     """Drops each drawing into the lowest place on a skyline. Returns the page's size and the places of what fitted."""
     skyline = numpy.zeros(page_width, int)
     places, used_width = [], 0
     for drawing in drawings:
-        width, height = extent(drawing, PADDING)
+        width, height = extent(drawing, padding)
         if width > page_width:
             continue
         steps = [0, *(numpy.flatnonzero(numpy.diff(skyline[:page_width - width + 1])) + 1).tolist()]
@@ -57,19 +59,21 @@ def fill(drawings, page_width):
         if y + height <= PAGE_SIDE:
             skyline[x:x + width] = y + height
             used_width = max(used_width, x + width)
-            places.append((drawing, x + PADDING, y + PADDING))
+            places.append((drawing, x + padding, y + padding))
     return (used_width, int(skyline.max())), places
 
 
 def pack(atlas, drawings):
     pages = []
+    mipmaps = any(drawing.mipmaps for drawing in drawings)
+    padding = MIPMAP_PADDING if mipmaps else PADDING
     waiting = sorted(drawings, key=lambda drawing: extent(drawing)[::-1], reverse=True)
     while waiting:
-        layouts = [fill(waiting, PAGE_SIDE)]
+        layouts = [fill(waiting, PAGE_SIDE, padding)]
         if len(layouts[0][1]) == len(waiting):
-            layouts += [fill(waiting, width) for width in (256, 512, 768)]
+            layouts += [fill(waiting, width, padding) for width in (256, 512, 1024, 1536)]
         size, places = min(layouts, key=lambda layout: (-len(layout[1]), layout[0][0] * layout[0][1]))
-        pages.append(Page(f"{atlas}-{len(pages)}", size, places))
+        pages.append(Page(f"{atlas}-{len(pages)}", size, places, padding, mipmaps))
         placed = {drawing.name for drawing, _, _ in places}
         waiting = [drawing for drawing in waiting if drawing.name not in placed]
     return pages
@@ -78,10 +82,10 @@ def pack(atlas, drawings):
 def lay_out(drawings):
     pages, atlases = [], defaultdict(list)
     for drawing in drawings:
-        if max(extent(drawing)) > LARGEST_SIDE:
-            raise BakeError(f"sprite {drawing.name} is more than {LARGEST_SIDE} pixels across")
+        if max(extent(drawing)) > PAGE_SIDE:
+            raise BakeError(f"sprite {drawing.name} is more than {PAGE_SIDE} pixels across")
         if is_large(drawing):
-            pages.append(Page(drawing.name.replace("/", "."), extent(drawing), [(drawing, 0, 0)], padding=0))
+            pages.append(Page(drawing.name.replace("/", "."), extent(drawing), [(drawing, 0, 0)], 0, drawing.mipmaps))
         else:
             atlases[drawing.name.split("/")[0] + ("-exact" if drawing.exact else "")].append(drawing)
     return pages + [page for atlas, members in atlases.items() for page in pack(atlas, members)]
@@ -108,7 +112,7 @@ def paint(ctx, page, scale):
 
 
 def index_lines(page):
-    yield f"page {page.name} {page.size[0]} {page.size[1]}\n"
+    yield f"page {page.name} {page.size[0]} {page.size[1]} {page.mipmaps:d}\n"
     for drawing, x, y in page.places:
         values = x, y, *extent(drawing), *drawing.box[:2], *drawing.size, *drawing.pivot, *drawing.slice, drawing.opaque
         yield f"sprite {drawing.name} {' '.join(f'{value:g}' for value in values)}\n"
