@@ -2,7 +2,7 @@
 
 from people import MOODS, arm, face, hair_behind, head_front, head_rear, leg, sleeve, torso, trimmings
 from people.cast import BODIES, FACES, HEADS
-from people.pen import document
+from people.pen import INK, document, ellipse
 
 HEAD_FRAME = (-116, -116, 116, 124)
 TORSO_FRAME = (-72, -102, 72, 40)
@@ -25,3 +25,4 @@ def sprites():
         for side, rear in (("front", False), ("back", True)):
             yield f"torso/{name}/{side}", document(torso(body, rear), *TORSO_FRAME)
             yield f"leg/{name}/{side}", document(leg(body, rear), *LEG_FRAME)
+    yield "shadow", document(ellipse(0, 0, 66, 17, INK, 0.18), -67, -18, 67, 18)
