@@ -11,18 +11,22 @@ LEG_FRAME = (-28, -14, 28, 74)
 LAYERS = {"hair": hair_behind, "front": head_front, "trimmings": trimmings, "back": head_rear}
 
 
+def sprite(drawing, *frame):
+    return document(drawing, *frame, mipmaps=True)
+
+
 def sprites():
     for name, head in HEADS.items():
         for layer, draw in LAYERS.items():
             if drawing := draw(head):
-                yield f"head/{name}/{layer}", document(drawing, *HEAD_FRAME)
+                yield f"head/{name}/{layer}", sprite(drawing, *HEAD_FRAME)
     for name, style in FACES.items():
         for mood in MOODS:
-            yield f"face/{name}/{mood}", document(face(style, mood), -64, -32, 56, 68)
-    yield "arm", document(arm(), *ARM_FRAME)
+            yield f"face/{name}/{mood}", sprite(face(style, mood), -64, -32, 56, 68)
+    yield "arm", sprite(arm(), *ARM_FRAME)
     for name, body in BODIES.items():
-        yield f"sleeve/{name}", document(sleeve(body), *ARM_FRAME)
+        yield f"sleeve/{name}", sprite(sleeve(body), *ARM_FRAME)
         for side, rear in (("front", False), ("back", True)):
-            yield f"torso/{name}/{side}", document(torso(body, rear), *TORSO_FRAME)
-            yield f"leg/{name}/{side}", document(leg(body, rear), *LEG_FRAME)
-    yield "shadow", document(ellipse(0, 0, 66, 17, INK, 0.18), -67, -18, 67, 18)
+            yield f"torso/{name}/{side}", sprite(torso(body, rear), *TORSO_FRAME)
+            yield f"leg/{name}/{side}", sprite(leg(body, rear), *LEG_FRAME)
+    yield "shadow", sprite(ellipse(0, 0, 66, 17, INK, 0.18), -67, -18, 67, 18)

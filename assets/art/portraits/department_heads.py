@@ -114,4 +114,4 @@ def sprites():
             "disappointed": place(whole_head(head, "sad"), 0, -156, -4),
         }
         for name, drawing in layers.items():
-            yield f"{slot}/{name}", document(place(drawing, 6, HIPS, scale=SCALE), *FRAME)
+            yield f"{slot}/{name}", document(place(drawing, 6, HIPS, scale=SCALE), *FRAME, mipmaps=True)

@@ -92,10 +92,11 @@ def solid(outline, color, details="", depth=9, shade=None):
     return path(outline, color) + mask + inside(outline, details + crescent)
 
 
-def document(content, left, top, right, bottom):
+def document(content, left, top, right, bottom, mipmaps=False):
     """A sprite that shows this box of the drawing and pivots on the drawing's origin."""
     width, height = right - left, bottom - top
+    flags = ' data-mipmaps="true"' if mipmaps else ""
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-        f'viewBox="{left} {top} {width} {height}" data-pivot="{-left},{-top}">{content}</svg>'
+        f'viewBox="{left} {top} {width} {height}" data-pivot="{-left},{-top}"{flags}>{content}</svg>'
     )
