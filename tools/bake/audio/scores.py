@@ -36,7 +36,7 @@ def render(abc):
 def play(instrument, notes, step=0.1):
     """A phrase in C major, in which a note of length 1 lasts `step` seconds."""
     header = f"X:1\nM:none\nL:1/16\nQ:1/4={round(15 / step)}\nK:C\n%%MIDI program {instrument}\n%%MIDI nobeataccents\n"
-    return unit(render(f"{header}%%MIDI chordattack 0\n{notes}\n"))
+    return unit(render(f"{header}%%MIDI chordattack 0\n%%propagate-accidentals not\n{notes}\n"))
 
 
 def count_bars(voice):

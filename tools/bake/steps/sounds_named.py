@@ -1,0 +1,27 @@
+"""Fails when the code or a layout names a sound that has no recipe. Runs after the sounds step, as its name sorts."""
+
+import re
+
+from context import BakeError
+
+SOURCES = ["src", "assets/scenes", "assets/views", "assets/prefabs", "assets/styles", "assets/animators",
+           "assets/audio/recipes"]
+
+CODE = re.compile(r"\bPlay(?:SFX|SFXLoop|BG)\(([^;]*?)\)|\b(?:PRELOAD_SOUNDS|MUSIC_NAMES)\b[^;(){]*\{([^;]*)\};")
+WHOLE_LITERAL = re.compile(r'(?:^|[,?:{])\s*"(\w+)"\s*(?=$|[,:}])')  # Not the pieces from which a name is joined.
+DATA = re.compile(r'\b(?:sound|\w+Sound|audioClip|startClip|loopClip)="(\w+)"')
+
+
+def names_in_code(text):
+    arguments = (match[1] or match[2] or "" for match in CODE.finditer(text))
+    return [name for listed in arguments for name in WHOLE_LITERAL.findall(listed)]
+
+
+def bake(ctx):
+    baked = {path.stem for path in (ctx.out / "resources" / "Sounds").glob("*.mp3")}
+    finders = {".h": names_in_code, ".cpp": names_in_code, ".xml": DATA.findall}
+    missing = [f'{path.relative_to(ctx.root)}: there is no sound "{name}"'
+               for source in SOURCES for path in sorted((ctx.root / source).rglob("*")) if path.suffix in finders
+               for name in finders[path.suffix](path.read_text(encoding="utf-8")) if name not in baked]
+    if missing:
+        raise BakeError("\n".join(missing))
