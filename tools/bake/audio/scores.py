@@ -28,8 +28,11 @@ def render(abc):
         report = run("abc2midi", folder / "tune.abc", "-o", folder / "tune.mid").decode()
         if complaint := re.search(r"^(Error|Warning).*", report, re.M):
             raise BakeError(complaint[0])
-        run("fluidsynth", "-niq", "-R0", "-C0", "-r", RATE, "-o", "synth.dynamic-sample-loading=1", "-T", "raw",
-            "-O", "float", "-F", folder / "tune.raw", SOUND_FONT, folder / "tune.mid")
+        # Loaded this way, only the instrument in use is unpacked, which is ten times quicker than the whole font.
+        (folder / "setup").write_text(f"load {SOUND_FONT} 0")
+        run("fluidsynth", "-niq", "-R0", "-C0", "-r", RATE, "-o", "synth.dynamic-sample-loading=1",
+            "-o", "synth.default-soundfont=", "-o", "player.reset-synth=0", "-f", folder / "setup",
+            "-T", "raw", "-O", "float", "-F", folder / "tune.raw", folder / "tune.mid")
         return np.fromfile(folder / "tune.raw", np.float32).reshape(-1, 2).mean(axis=1).astype(float)
 
 
@@ -61,6 +64,8 @@ def perform(name, hall=1.5):
     for voice in voices:
         level, pan = map(float, re.search(r"^% mix (\S+) (\S+)", voice, re.M).groups())
         stem = ring(render(header + voice.split("\n", 1)[1]), seconds)
+        if not stem.any():
+            raise BakeError(f"{voice.split()[0]} of {name}.abc is silent")
         angle = (pan + 1) * np.pi / 4
         stereo = stereo + np.outer([np.cos(angle), np.sin(angle)], stem * gain(level - 20 - loudness(stem)))
     return np.array([ring(room(side, hall, -9, seed), seconds) for seed, side in enumerate(stereo)])
