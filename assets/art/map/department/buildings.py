@@ -1,0 +1,8 @@
+"""A building for each department, all on one size of sheet so that views can show any of them in the same frame."""
+
+import departments
+
+
+def sprites():
+    for name in departments.BUILDINGS:
+        yield name, departments.draw(name).svg(176, 148, 88, 102)
