@@ -4,6 +4,7 @@
 #include "framework/components.h"
 #include "frontend/components.h"
 #include "game/components.h"
+#include "game/states/components.h"
 #include "game_views/components.h"
 #include "map/components.h"
 #include "online/game_stack/components.h"
@@ -16,6 +17,7 @@ void RegisterAllComponents() {
     RegisterMapComponents(registry);
     RegisterGameStackComponents(registry);
     RegisterGameViewComponents(registry);
+    RegisterGameStateComponents(registry);
     RegisterPublisherStackComponents(registry);
     RegisterFrontendComponents(registry);
 }
