@@ -4,6 +4,8 @@
 #include "engine/data/component_registry.h"
 #include "engine/data/style_sheet.h"
 #include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/resources/resources.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/world.h"
@@ -18,6 +20,8 @@ struct Engine::Services {
     ComponentRegistry registry;
     StyleSheet styles;
     Resources resources;
+    SpriteLibrary sprites;
+    Renderer renderer;
     RoutineScheduler routines;
     World world;
 };
@@ -41,6 +45,7 @@ void Engine::Frame(float elapsed) {
     world.Animate();
     world.LateUpdate();
     world.RunPendingStarts();
+    services.renderer.DrawFrame();
     services.routines.EndFrame();
     world.EndFrame();
 }

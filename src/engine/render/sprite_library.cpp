@@ -1,0 +1,112 @@
+#include "engine/render/sprite_library.h"
+
+#include "engine/data/fields.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/util/log.h"
+
+namespace {
+
+constexpr const char* INDEX = "Sprites/index.txt";
+constexpr int IDLE_FRAMES_KEPT = 1800;
+
+/// Removes the text up to and including the separator, and returns it without the separator.
+std::string_view TakeUntil(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
+std::vector<float> Numbers(std::string_view text, size_t count) {
+    static const Origin ORIGIN{std::make_shared<const std::string>(INDEX)};
+    return FieldText{text, ORIGIN}.Numbers(count, count);
+}
+
+}  // namespace
+
+class SpriteLibrary::Page : public Texture {
+public:
+    Page(std::string_view name, int width, int height, bool mipmaps)
+        : Texture(width, height, Format::Rgba, mipmaps ? Filter::Mipmaps : Filter::Bilinear), _name(name) {}
+
+    void Bind() override {
+        _idleFrames = 0;
+        Texture::Bind();
+    }
+
+    Bitmap ReadPixels() override {
+        const Resources& resources = Resources::Get();
+        std::optional<std::string> file;
+        if (SpriteLibrary::Get().highDefinition()) file = resources.ReadFile("Sprites/hd/" + _name + ".png");
+        if (!file) file = resources.ReadFile("Sprites/sd/" + _name + ".png");
+        return DecodePng(file.value_or(""));
+    }
+
+    void Unload() { _object.Reset(); }
+    void UnloadIfIdle() {
+        if (_object && ++_idleFrames > IDLE_FRAMES_KEPT) Unload();
+    }
+
+private:
+    void Upload() override {
+        Bitmap picture(1, 1);
+        try {
+            picture = ReadPixels();
+        } catch (const std::exception& error) {
+            Log::Error("The atlas page '{}' cannot be loaded: {}", _name, error.what());
+        }
+        picture.Premultiply();
+        Allocate(picture.width, picture.height, picture.pixels.data());
+    }
+
+    std::string _name;
+    int _idleFrames = 0;
+};
+
+void SpriteLibrary::ReadIndex() {
+    _index = Resources::Get().ReadFile(INDEX).value_or("");
+    for (std::string_view rest = *_index; !rest.empty();) {
+        std::string_view line = TakeUntil(rest, '\n');
+        const std::string_view kind = TakeUntil(line, ' ');
+        const std::string_view name = TakeUntil(line, ' ');
+        if (kind == "page") {
+            const std::vector<float> numbers = Numbers(line, 3);
+            _pages.push_back(
+                std::make_shared<Page>(name, RoundToInt(numbers[0]), RoundToInt(numbers[1]), numbers[2] != 0));
+        } else if (!_pages.empty()) {
+            _entries[name] = {_pages.back(), line};
+        }
+    }
+}
+
+std::shared_ptr<Sprite> SpriteLibrary::Create(const std::string& name) {
+    if (!_index) ReadIndex();
+    const auto entry = _entries.find(name);
+    if (entry == _entries.end()) return nullptr;
+
+    // The index measures from the top left; tools/bake/steps/sprites.py lists its columns.
+    const std::vector<float> n = Numbers(entry->second.numbers, 15);
+    const Rect place{n[0], n[1], n[2], n[3]};
+    const Vec2 trim{n[4], n[5]};
+    const Vec2 pivot{n[8], n[9]};
+
+    auto sprite = std::make_shared<Sprite>(entry->second.page);
+    const Vec2 page = sprite->size();
+    sprite->_name = name;
+    sprite->_uv = {place.x / page.x, place.y / page.y, place.width / page.x, place.height / page.y};
+    sprite->_size = {n[6], n[7]};
+    sprite->_pivot = {pivot.x, sprite->_size.y - pivot.y};
+    sprite->_bounds = {trim.x - pivot.x, pivot.y - trim.y - place.height, place.width, place.height};
+    sprite->_border = {n[10], n[11], n[12], n[13]};
+    sprite->_opaque = n[14] != 0;
+    return sprite;
+}
+
+void SpriteLibrary::SetHighDefinition(bool highDefinition) {
+    if (std::exchange(_highDefinition, highDefinition) == highDefinition) return;
+    for (const auto& page : _pages) page->Unload();
+}
+
+void SpriteLibrary::UnloadIdlePages() {
+    for (const auto& page : _pages) page->UnloadIfIdle();
+}
