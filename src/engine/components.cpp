@@ -1,5 +1,7 @@
 #include "engine/components.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/data/component_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -7,8 +9,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line for each family.
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<Animator, Timeline>();
     registry.Add<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
     registry.AddNodeElement<SpriteRenderer>("Sprite");
     registry.Add<BoxCollider, CircleCollider, PolygonCollider>();
