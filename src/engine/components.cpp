@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/component_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -14,4 +15,5 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera, SpriteRenderer, LineRenderer, ParticleSystem>();
     registry.AddNodeElement<SpriteRenderer>("Sprite");
     registry.Add<BoxCollider, CircleCollider, PolygonCollider>();
+    registry.Add<AudioSource>();
 }

@@ -16,5 +16,8 @@ public:
 private:
     struct Services;
 
+    void FollowDisplay();
+
+    Platform& _platform;
     std::unique_ptr<Services> _services;
 };

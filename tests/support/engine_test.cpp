@@ -5,22 +5,13 @@
 #include "engine/util/random.h"
 #include "support/folders.h"
 
-namespace {
-
-class StillPlatform : public Platform {
-    std::string assetFolder() const override { return AssetFolder(); }
-    double monotonicSeconds() const override { return 0; }
-};
-
-}  // namespace
-
-EngineTest::EngineTest() : _platform(std::make_unique<StillPlatform>()) {
+EngineTest::EngineTest() : _platform(AssetFolder()) {
     Log::SetPrintLevel(LogKind::Warning);
     Log::onMessage.Add(this, [this](LogKind kind, const std::string& message) {
         if (kind != LogKind::Info) (kind == LogKind::Warning ? _warnings : _errors).push_back(message);
     });
     Random::Seed(1);
-    _engine = std::make_unique<Engine>(*_platform);
+    _engine = std::make_unique<Engine>(_platform);
 }
 
 EngineTest::~EngineTest() {
@@ -29,7 +20,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Frames(int count) {
-    for (int i = 0; i < count; ++i) _engine->Frame(FRAME);
+    for (int i = 0; i < count; ++i) _platform.Step(*_engine);
 }
 
 Node& EngineTest::Build(std::string xml, Node* parent) {

@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/headless/headless_platform.h"
 #include "engine/scene/node.h"
 
 /// A fresh engine for each test, with a clock of thirty frames a second. A logged error that the test does not take
 /// fails it.
 class EngineTest : public testing::Test, public Object {
 protected:
-    static constexpr float FRAME = 1 / 30.f;
+    static constexpr float FRAME = HeadlessPlatform::FRAME;
 
     EngineTest();
     ~EngineTest() override;
+
+    /// The storage, the network, the page, the wall clock and the sound, all in the test's hands.
+    HeadlessPlatform& platform() { return _platform; }
 
     void Frames(int count = 1);
     void RunFor(float seconds) { Frames(RoundToInt(seconds / FRAME)); }
@@ -28,6 +31,6 @@ protected:
 private:
     std::vector<std::string> _errors;
     std::vector<std::string> _warnings;
-    std::unique_ptr<Platform> _platform;
+    HeadlessPlatform _platform;
     std::unique_ptr<Engine> _engine;
 };

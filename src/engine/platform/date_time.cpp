@@ -1,0 +1,15 @@
+#include "engine/platform/date_time.h"
+
+#include <ctime>
+
+int64_t DateTime::fileTime() const {
+    constexpr int64_t SECONDS_FROM_1601_TO_1970 = 11'644'473'600;
+    return (SECONDS_FROM_1601_TO_1970 * 1'000'000 + microseconds) * 10;
+}
+
+DateTime::Calendar DateTime::calendar() const {
+    const auto seconds = static_cast<std::time_t>(unixSeconds());
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
