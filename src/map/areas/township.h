@@ -20,6 +20,7 @@ public:
 
 protected:
     void OnCreate() override { Reset(); }
+    void OnDestroy() override { StopChanging(); }
 
 private:
     Routine SetStage_CR(int stage, bool useEffects);
