@@ -1,0 +1,1 @@
+"""Reads and checks the content tables, the tuning and the editions."""
