@@ -1,7 +1,15 @@
 #include "framework/components.h"
 
 #include "engine/data/component_registry.h"
+#include "framework/analytics/analytics.h"
+#include "framework/behaviours/pointer_listeners.h"
+#include "framework/glossary/glossary_manager.h"
+#include "framework/localization/language_manager.h"
+#include "framework/macros/macro_manager.h"
+#include "framework/toolkit/optimizer.h"
+#include "framework/views/view_manager.h"
 
-void RegisterFrameworkComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line for each family.
+void RegisterFrameworkComponents(ComponentRegistry& registry) {
+    registry.Add<Analytics, GlossaryManager, LanguageManager, MacroManager, Utils::Optimizer, ViewManager>();
+    registry.Add<PointerListeners>();
 }

@@ -19,9 +19,9 @@ GENDER_FORMS = {
     "es": re.compile(r"\[\(([^\[\]|\n]*)\|([^\[\]|\n]*)\)\]"),
 }
 NUMBERED_PLACEHOLDER = re.compile(r"\{(\d+)(?::[^{}]*)?\}")
-NAMED_PLACEHOLDER = re.compile(r"\[(\w+)\]")
+NAMED_PLACEHOLDER = re.compile(r"\[(\w[\w ]*)\]")
 TAG = re.compile(r"<(/?)([a-zA-Z][\w-]*)(?:[= ]([^<>]*))?>")
-EMPTY_TAGS = {"br", "sprite", "space"}
+EMPTY_TAGS = {"br", "lt"}
 
 Text = namedtuple("Text", "file value")
 
