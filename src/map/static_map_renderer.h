@@ -7,7 +7,7 @@
 
 class Camera;
 class RenderTexture;
-class TextureRenderer;
+class SpriteRenderer;
 
 /// Bakes the unchanging parts of the map into one texture, shown on one quad. The parts themselves are switched on
 /// only for the bake.
@@ -21,12 +21,14 @@ public:
 
 protected:
     void OnStart() override;
+    void OnLateUpdate() override;
 
 private:
     void SetStaticObjectsActive(bool active);
 
     Handle<Camera> _camera;
     std::vector<Handle<Node>> _staticObjects;
-    Handle<TextureRenderer> _meshRenderer;
+    Handle<SpriteRenderer> _meshRenderer;
     std::shared_ptr<RenderTexture> _renderTexture;
+    bool _pictureLost = false;
 };

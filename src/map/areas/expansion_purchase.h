@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "framework/names.h"
 
 class Animator;
 class Button;
-class LocalizedText;
 
 /// The sign on an area that is for sale, which opens into a card with the buy button.
 class ExpansionPurchase : public Component {

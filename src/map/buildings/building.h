@@ -2,12 +2,12 @@
 
 #include "engine/scene/component.h"
 #include "engine/util/math.h"
+#include "framework/names.h"
 #include "game/game_types.h"
 
 class Animator;
 class Canvas;
 class Image;
-class LocalizedText;
 class SpriteRenderer;
 
 namespace Waypoints {
