@@ -3,15 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <optional>
 
-#include "engine/platform/desktop/sound_decoder.h"
+#include "engine/platform/desktop/resampler.h"
 
 namespace {
 
-constexpr size_t BLOCK_SAMPLES = 2048;
+constexpr int BUFFER_FRAMES = 1024;
 constexpr float GAIN_STEP = 1 / (0.02f * SoftwareMixer::RATE);  // A sudden change of volume would click.
 
 }  // namespace
@@ -42,18 +41,19 @@ public:
 
     void AddTo(std::span<float> output) {
         if (_paused || _finished) return;
-        if (!_decoder) StartDecoding();
-        std::array<float, BLOCK_SAMPLES> block;
-        const auto wanted = static_cast<int>(output.size_bytes());
-        while (_converter && !_decodedAll && SDL_AudioStreamAvailable(_converter.get()) < wanted) DecodeMore();
-        const int bytes = SDL_AudioStreamGet(_converter.get(), block.data(), wanted);
-        const size_t count = std::max(bytes, 0) / sizeof(float);
-        for (size_t frame = 0; frame < count; frame += CHANNELS) {
-            _gain += std::clamp(_targetGain - _gain, -GAIN_STEP, GAIN_STEP);
-            for (size_t i = frame; i < frame + CHANNELS; ++i) output[i] += block[i] * _gain;
+        if (!_resampler) {
+            _resampler.emplace(_file, _position, RATE);
+            _gain = _targetGain;
         }
-        MovePosition(static_cast<double>(count) / (CHANNELS * RATE));
-        _finished = bytes < wanted;
+        for (size_t i = 0; i < output.size(); i += CHANNELS) {
+            const std::optional<Resampler::Frame> frame = _resampler->Next(_looping);
+            _finished = !frame;
+            if (_finished) break;
+            _gain += std::clamp(_targetGain - _gain, -GAIN_STEP, GAIN_STEP);
+            output[i] += (*frame)[0] * _gain;
+            output[i + 1] += (*frame)[1] * _gain;
+        }
+        MovePosition(static_cast<double>(output.size()) / (CHANNELS * RATE));
     }
 
 private:
@@ -72,37 +72,15 @@ private:
         _position = _looping ? std::fmod(_position + seconds, _length) : std::min(_position + seconds, _length);
     }
 
-    void StartDecoding() {
-        const SoundDecoder::Format& format = _decoder.emplace(_file).format();
-        if (_position > 0) _decoder->Seek(std::llround(_position * format.rate));
-        _converter.reset(SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(format.channels), format.rate, AUDIO_F32SYS,
-                                            CHANNELS, RATE));
-        _gain = _targetGain;
-    }
-
-    void DecodeMore() {
-        std::array<float, BLOCK_SAMPLES> block;
-        std::span<float> samples = _decoder->Read(block);
-        if (samples.empty() && _looping) {
-            _decoder->Seek(0);
-            samples = _decoder->Read(block);
-        }
-        _decodedAll = samples.empty() ||
-                      SDL_AudioStreamPut(_converter.get(), samples.data(), static_cast<int>(samples.size_bytes())) != 0;
-        if (_decodedAll) SDL_AudioStreamFlush(_converter.get());
-    }
-
     SoftwareMixer& _mixer;
     std::shared_ptr<const std::string> _file;
-    std::optional<SoundDecoder> _decoder;
-    std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> _converter{nullptr, SDL_FreeAudioStream};
+    std::optional<Resampler> _resampler;
     double _length;
     double _position;
     float _gain = 1;
     float _targetGain = 1;
     bool _looping = false;
     bool _paused = true;
-    bool _decodedAll = false;
     bool _finished = false;
 };
 
@@ -137,7 +115,7 @@ bool SoftwareMixer::ConnectSpeakers() {
     format.freq = RATE;
     format.format = AUDIO_F32SYS;
     format.channels = CHANNELS;
-    format.samples = BLOCK_SAMPLES / CHANNELS;
+    format.samples = BUFFER_FRAMES;
     format.userdata = this;
     format.callback = [](void* self, Uint8* bytes, int size) {
         static_cast<SoftwareMixer*>(self)->Mix({reinterpret_cast<float*>(bytes), size / sizeof(float)});
@@ -175,9 +153,6 @@ void SoftwareMixer::Advance(float seconds) {
 void SoftwareMixer::Mix(std::span<float> output) {
     std::fill(output.begin(), output.end(), 0.0f);
     const std::scoped_lock lock(_mutex);
-    for (size_t start = 0; start < output.size(); start += BLOCK_SAMPLES) {
-        for (StreamedVoice* voice : _voices)
-            voice->AddTo(output.subspan(start, std::min(BLOCK_SAMPLES, output.size() - start)));
-    }
+    for (StreamedVoice* voice : _voices) voice->AddTo(output);
     for (float& sample : output) sample = std::clamp(sample, -1.0f, 1.0f);
 }

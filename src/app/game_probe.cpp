@@ -1,0 +1,5 @@
+#include "app/game_probe.h"
+
+std::string CurrentStateName() { return {}; }
+
+std::string CurrentSessionDocument() { return {}; }
