@@ -1,7 +1,9 @@
 #include "game_views/components.h"
 
 #include "engine/data/component_registry.h"
+#include "game_views/voiceover/voice_manager.h"
 
 void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each family.
+    registry.Add<VoiceManager>();
 }
