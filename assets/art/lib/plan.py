@@ -16,15 +16,15 @@ KERB = 16  # From the middle of a road to the outer edge of its pavement.
 STATIC_HALF_WIDTH, HALF_WIDTH, HALF_HEIGHT = 648, 832, 420
 
 ROADS = [
-    ((-345, 75), (225, 75)), ((-225, -75), (345, -75)), ((-75, 225), (225, 225)),
-    ((-75, -225), (-75, 225)), ((75, -355), (75, 225)), ((225, -75), (225, 225)),
+    ((-365, 75), (225, 75)), ((-225, -75), (345, -75)), ((-75, 225), (225, 225)),
+    ((-75, -225), (-75, 225)), ((75, -360), (75, 225)), ((225, -75), (225, 225)),
 ]
-HIGHWAYS = [((-900, 75), (-345, 75)), ((75, -900), (75, -355))]  # Scenery: nobody walks on these.
+HIGHWAYS = [((-900, 75), (-365, 75)), ((75, -900), (75, -360))]  # Scenery: nobody walks on these.
 START = (75, 75)
-GATEWAYS = [(-345, 75), (75, -355), (345, -75), (225, 225), (-225, -75), (-75, -225)]
+GATEWAYS = [(-365, 75), (75, -360), (345, -75), (225, 225), (-225, -75), (-75, -225)]
 # Wait points lie beside the buildings, where a figure covers neither a door nor a badge.
 STOPS = [(75, -15), (-75, -15), (-75, -165), (75, -165), (-75, 135), (75, 135), (225, -15), (225, 135),
-         (-300, 75), (75, -310), (300, -75), (150, -75)]
+         (-324, 75), (75, -316), (300, -75), (126, -75)]
 
 CENTRE_SLOTS = ["Recreation", "CommunityDevelopment", "Education", "EnvironmentLandConservation"]
 DEPARTMENT_BLOCKS = {
