@@ -9,6 +9,16 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Animator, Timeline>();
@@ -16,4 +26,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.AddNodeElement<SpriteRenderer>("Sprite");
     registry.Add<BoxCollider, CircleCollider, PolygonCollider>();
     registry.Add<AudioSource>();
+    registry.AddNodeElement<RectTransform>("Widget");
+    registry.Add<Canvas, WorldCanvas, CanvasGroup, ClipRect, Image, Label>();
+    registry.Add<Button, Toggle, ToggleGroup, Slider, ScrollView, Scrollbar, InputField>();
+    registry.AddAs<RowLayout>("Row");
+    registry.AddAs<ColumnLayout>("Column");
+    registry.AddAs<GridLayout>("Grid");
 }

@@ -15,6 +15,8 @@
 #include "engine/resources/resources.h"
 #include "engine/routines/routine_scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/ui.h"
 #include "engine/util/log.h"
 #include "engine/util/time.h"
 
@@ -33,6 +35,8 @@ struct Engine::Services {
     Resources resources;
     SpriteLibrary sprites;
     Renderer renderer;
+    Fonts fonts;
+    Ui ui;
     RoutineScheduler routines;
     World world;
 };
@@ -56,12 +60,14 @@ void Engine::Frame(float elapsed) {
     world.RunPendingStarts();
     services.network.Update();
     services.resources.Update();
+    services.ui.HandleInput();
     world.Update();
     world.RunPendingStarts();
     services.routines.Update();
     world.Animate();
     world.LateUpdate();
     world.RunPendingStarts();
+    services.ui.UpdateLayout();
     LogExceptions([&] { services.renderer.DrawFrame(); });
     services.routines.EndFrame();
     world.EndFrame();

@@ -166,15 +166,21 @@ void Node::ResetLocalTransform() {
     SetLocalRotation(0);
 }
 
+void Node::SetOrigin(Vec2 origin) {
+    if (std::exchange(_origin, origin) != origin) InvalidateTransform();
+}
+
 const Transform& Node::localToWorld() const {
     if (std::exchange(_transformStale, false)) {
-        _localToWorld = Transform::From(_position, _rotation, _scale);
+        _localToWorld = Transform::From(_position + Vec3(_origin, 0), _rotation, _scale);
         if (_parent) _localToWorld = _parent->localToWorld() * _localToWorld;
     }
     return _localToWorld;
 }
 
-void Node::SetPosition(Vec3 position) { SetLocalPosition(_parent->localToWorld().Inverse().ApplyWithDepth(position)); }
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(_parent->localToWorld().Inverse().ApplyWithDepth(position) - Vec3(_origin, 0));
+}
 
 void Node::InvalidateTransform() {
     if (std::exchange(_transformStale, true)) return;  // Everything under a stale node is stale already.

@@ -66,6 +66,8 @@ public:
     void SetLocalRotation(float degrees);
     /// Position zero, scale one, no rotation.
     void ResetLocalTransform();
+    /// The point of the parent from which the local position is measured. Layout sets it for widgets.
+    void SetOrigin(Vec2 origin);
 
     const Transform& localToWorld() const;
     Vec3 position() const { return localToWorld().origin; }
@@ -138,6 +140,7 @@ private:
     Node* _parent = nullptr;  // Null only for the hidden root of a scene.
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    Vec2 _origin;
     Vec3 _position;
     Vec3 _scale{1, 1, 1};
     float _rotation = 0;

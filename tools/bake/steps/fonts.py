@@ -4,6 +4,7 @@ The glyph rasteriser reads only the simplest kinds of OpenType positioning, so t
 """
 
 import io
+import logging
 import struct
 from pathlib import Path
 
@@ -26,6 +27,7 @@ FONTS = {
 CHARACTERS = [*range(0x20, 0x7F), *range(0xA0, 0x180), *map(ord, "–—‘’“”•…‹›€™−≤≥←↑→↓\ufffd")]
 KERNED = [*range(0x20, 0x7F), *map(ord, "¡¿«»ÁÉÍÓÚÜÑáéíóúüñ–—‘’“”…")]
 PAIR_POSITIONING, EXTENSION = 2, 9
+logging.getLogger("fontTools").setLevel(logging.ERROR)  # It grumbles about the dates in the fonts.
 
 
 def kerning_lookups(font):

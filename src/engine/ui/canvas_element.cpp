@@ -1,0 +1,30 @@
+#include "engine/ui/canvas_element.h"
+
+#include "engine/data/fields.h"
+#include "engine/ui/rect_transform.h"
+
+RectTransform& CanvasElement::widget() const {
+    auto* widget = GetComponent<RectTransform>();
+    if (!widget) throw DataError(description() + " needs a <Widget>, not a <Node>");
+    return *widget;
+}
+
+void CanvasElement::OnLoaded() { widget(); }
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", _color);
+    fields("alpha", _color.a);
+    fields("shadow", _shadowOffset);
+    fields("shadowColor", _shadowColor);
+    fields("raycastTarget", _raycastTarget);
+}
+
+Placement Graphic::ShadowOf(const Placement& placement) const {
+    return {placement.rect, placement.toPixels * Transform{.origin = {_shadowOffset, 0}}};
+}
+
+Color Graphic::ShadowColor(const CanvasState& state) const {
+    // It fades faster than its shape, through which it would otherwise show.
+    const float alpha = _color.a * state.tint.a;
+    return _shadowColor.WithAlpha(_shadowColor.a * alpha * alpha);
+}
