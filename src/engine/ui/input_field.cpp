@@ -44,7 +44,7 @@ void InputField::Focus() {
 void InputField::Blur() {
     if (!isFocused()) return;
     Ui::Get().SetFocus(nullptr);
-    Input::Get().EndTextEntry();
+    Input::EndTextEntry();
     ShowCaret();
 }
 
@@ -54,7 +54,7 @@ void InputField::HandleKeystroke(const Keystroke& keystroke) {
     if (!IsInteractable() || keystroke.key == Key::Escape) return Blur();
     if (keystroke.key == Key::Tab) return FocusNextField();
     if (keystroke.key == Key::Return) {
-        if (Input::Get().isTouch()) Blur();  // Puts the on-screen keyboard away.
+        if (Input::isTouch()) Blur();  // Puts the on-screen keyboard away.
         if (!keystroke.isRepeat) onSubmit.Raise(std::string(_text));
         return;
     }
@@ -146,7 +146,7 @@ void InputField::ShowCaret() {
     const float room = text.parent()->GetComponentInParent<RectTransform>()->size().x - _caret->size().x;
     const float slide = std::max(text.localPosition().x, std::min(0.f, room - _label->widget().size().x));
     text.SetLocalPosition({std::max(-caret, std::min(slide, room - caret)), 0});
-    Input::Get().BeginTextEntry({widget().PixelRect(), _password});
+    Input::BeginTextEntry({widget().PixelRect(), _password});
 }
 
 float InputField::OffsetOf(size_t position) const {

@@ -37,16 +37,16 @@ bool Holds(const std::vector<Handle<Node>>& nodes, const Node* node) {
 
 }  // namespace
 
-void PointerRouter::Update(const Input& input, Node* hit, float dragThreshold) {
-    if (input.pointerWentDown()) _pressPosition = _lastDragPosition = input.pointerPosition();
-    const PointerEvent event{input.pointerPosition(), _pressPosition, input.wheel()};
+void PointerRouter::Update(Node* hit, float dragThreshold) {
+    if (Input::pointerWentDown()) _pressPosition = _lastDragPosition = Input::pointerPosition();
+    const PointerEvent event{Input::pointerPosition(), _pressPosition, Input::wheel()};
 
     Hover(hit, event);
-    if (input.pointerWentDown()) Press(hit, event);
+    if (Input::pointerWentDown()) Press(hit, event);
     Drag(event, dragThreshold);
-    if (!input.isPointerHeld()) Release(input.pointerWentUp() ? hit : nullptr, event);
+    if (!Input::isPointerHeld()) Release(Input::pointerWentUp() ? hit : nullptr, event);
     if (event.wheel != Vec2()) Send(NearestWith<WheelHandler>(hit), &WheelHandler::OnWheel, event);
-    if (!input.hasPointer()) Hover(nullptr, event);
+    if (!Input::hasPointer()) Hover(nullptr, event);
 }
 
 void PointerRouter::Hover(Node* hit, const PointerEvent& event) {

@@ -6,12 +6,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/pointer_events.h"
 
-class Input;
-
 class PointerRouter {
 public:
     /// `hit` is the widget under the pointer, if any; `dragThreshold` is in pixels.
-    void Update(const Input& input, Node* hit, float dragThreshold);
+    void Update(Node* hit, float dragThreshold);
 
 private:
     void Hover(Node* hit, const PointerEvent& event);

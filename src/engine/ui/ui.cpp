@@ -23,7 +23,7 @@ Node* Ui::WidgetAt(Vec2 pixel) const {
     return Renderer::Get().viewport().Contains(pixel) ? HitCanvasItems(VisibleItems(), pixel) : nullptr;
 }
 
-bool Ui::IsPointerOverWidget() const { return _tappedWidget || WidgetAt(Input::Get().pointerPosition()); }
+bool Ui::IsPointerOverWidget() const { return _tappedWidget || WidgetAt(Input::pointerPosition()); }
 
 std::vector<CanvasItem> Ui::VisibleItems() const {
     std::vector<CanvasItem> items;
@@ -39,22 +39,21 @@ std::vector<CanvasItem> Ui::VisibleItems() const {
 }
 
 void Ui::HandleInput() {
-    const Input& input = Input::Get();
-    const bool pressChanged = input.pointerWentDown() || input.pointerWentUp();
-    const bool moved = std::exchange(_lastPosition, input.pointerPosition()) != input.pointerPosition();
-    const bool cameOrWent = std::exchange(_hadPointer, input.hasPointer()) != input.hasPointer();
-    const bool checkIsDue = input.hasPointer() && Time::unscaledTime() >= _nextHoverCheck;
+    const bool pressChanged = Input::pointerWentDown() || Input::pointerWentUp();
+    const bool moved = std::exchange(_lastPosition, Input::pointerPosition()) != Input::pointerPosition();
+    const bool cameOrWent = std::exchange(_hadPointer, Input::hasPointer()) != Input::hasPointer();
+    const bool checkIsDue = Input::hasPointer() && Time::unscaledTime() >= _nextHoverCheck;
 
     _tappedWidget = false;
-    if (pressChanged || moved || cameOrWent || checkIsDue || input.wheel() != Vec2()) {
+    if (pressChanged || moved || cameOrWent || checkIsDue || Input::wheel() != Vec2()) {
         _nextHoverCheck = Time::unscaledTime() + HOVER_INTERVAL;
-        Node* hit = input.hasPointer() || pressChanged ? WidgetAt(input.pointerPosition()) : nullptr;
+        Node* hit = Input::hasPointer() || pressChanged ? WidgetAt(Input::pointerPosition()) : nullptr;
         _tappedWidget = hit && pressChanged;
         const InputField* field = hit ? hit->GetComponentInParent<InputField>() : nullptr;
-        if (input.pointerWentDown() && _focus && field != _focus.get()) _focus->Blur();
-        _pointer.Update(input, hit, DRAG_THRESHOLD * Renderer::Get().viewport().height / Canvas::SMALLEST_SIZE.y);
+        if (Input::pointerWentDown() && _focus && field != _focus.get()) _focus->Blur();
+        _pointer.Update(hit, DRAG_THRESHOLD * Renderer::Get().viewport().height / Canvas::SMALLEST_SIZE.y);
     }
-    for (const Keystroke& keystroke : input.keystrokes()) {
+    for (const Keystroke& keystroke : Input::keystrokes()) {
         if (_focus) LogExceptions([&] { _focus->HandleKeystroke(keystroke); });
     }
 }
