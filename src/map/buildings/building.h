@@ -6,9 +6,9 @@
 #include "game/game_types.h"
 
 class Animator;
-class Canvas;
 class Image;
 class SpriteRenderer;
+class WorldCanvas;
 
 namespace Waypoints {
 class Waypoint;
@@ -51,7 +51,7 @@ private:
     Handle<Node> _zoomPoint;
     Handle<Node> _hitCollider;
     Handle<Animator> _tooltipAnimator;
-    Handle<Canvas> _tooltipCanvas;
+    Handle<WorldCanvas> _tooltipCanvas;
     Handle<LocalizedText> _toolTipText;
     Handle<Image> _toolTipIcon;
     Handle<Animator> _inspectAnimator;
