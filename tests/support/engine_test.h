@@ -19,6 +19,8 @@ protected:
     /// The storage, the network, the page, the wall clock and the sound, all in the test's hands.
     HeadlessPlatform& platform() { return _platform; }
 
+    Engine& engine() { return *_engine; }
+
     void Frames(int count = 1);
     void RunFor(float seconds) { Frames(RoundToInt(seconds / FRAME)); }
     /// Makes a copy of the template.

@@ -1,4 +1,5 @@
 /// Styles the glossary links of the label on its node, and turns a tap on one into a request for its definition.
+/// A label catches the pointer on its links only, so on a button a tap beside a link still presses the button.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -19,10 +20,16 @@ struct GlossedTextStyle {
 
     /// Wraps each link in the tags and the colour. Doing it again changes nothing.
     std::string Apply(std::string_view text) const;
+    /// Takes that wrapping off again, and leaves any other mark-up alone.
+    std::string Strip(std::string_view text) const;
 
     Color color = Color::Black();
     std::string tmpMarkupOpenTags;
     std::string tmpMarkupCloseTags;
+
+private:
+    std::string LinkOpening() const;
+    std::string LinkClosing() const;
 };
 
 class GlossedText : public Component, public PointerHandler {
@@ -38,14 +45,12 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override { Refresh(true); }
-    void OnDisable() override { Refresh(true); }
+    void OnDisable() override { HandleLinksToggled(); }
     void HandleLocalizationUpdated();
     void HandleLinksToggled();
 
     bool LinksAreLive() const;
 
-    /// On a button the label catches taps on its links only, and lets the rest through.
-    bool isOnButton = false;
     Handle<Label> textCached;
 };
 

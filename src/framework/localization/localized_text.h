@@ -31,6 +31,7 @@ private:
 
     LocalizationKey m_key;
     Handle<Label> m_text;
+    const LocalizationLanguage* _shownLanguage = nullptr;
 };
 
 }  // namespace Ostrand::Localization

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui.h"
 #include "framework/toolkit/extensions.h"
 
 namespace Utils::Util {
@@ -96,6 +98,14 @@ Node* FindChildRecursively(Node& root, std::string_view name) {
     if (root.name == name) return &root;
     const std::vector<Node*> matches = root.FindAll(name);
     return matches.empty() ? nullptr : matches.front();
+}
+
+bool IsPointerOverUIObject() { return Ui::Get().IsPointerOverWidget(); }
+
+bool IsPointerOverUIObject(const Canvas& canvas, Vec2 screenPosition) {
+    Node& top = canvas.node();
+    const CanvasState state = CanvasStateAbove(top, CanvasPass::Input);
+    return HitCanvasItems(CollectCanvasItems(top, state, CanvasPass::Input), screenPosition) != nullptr;
 }
 
 }  // namespace Utils::Util
