@@ -10,6 +10,7 @@ FOLDERS = {
     "prefabs": "resources/Prefabs",
     "animators": "resources/Animators",
     "styles": "resources/Styles",
+    "avatars": "resources/Avatars",
     "shaders": "resources/Shaders",
     "streaming": "streaming",
 }
