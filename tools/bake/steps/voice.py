@@ -24,10 +24,10 @@ def read_json(path):
 def layout_keys(root):
     """The keys that a layout gives its voice-over widgets: their own, or that of the label beside them."""
     for node in root.iter():
-        for widget in (child for child in node if child.tag in ("VOWidget", "VOSource")):
-            keys = [element.get(name) for element in (widget, *node.findall("LocalizedText"))
-                    for name in ("staticKey", "key")]
-            if key := next(filter(None, keys), None):
+        widgets = [child for child in node if child.tag in ("VOWidget", "VOSource")]
+        if widgets or "voiced" in node.get("style", "").split():
+            elements = (*widgets, *node.findall("LocalizedText"), node)
+            if key := next(filter(None, (item.get("staticKey") or item.get("key") for item in elements)), None):
                 yield key
 
 
