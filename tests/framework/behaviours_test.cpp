@@ -1,11 +1,12 @@
 #include "engine/platform/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/behaviours/alpha_group.h"
 #include "framework/behaviours/state_listener.h"
 #include "framework/toolkit/optimizer.h"
+#include "framework/toolkit/util.h"
 #include "sample_scene_test.h"
 
 namespace {
@@ -42,6 +43,14 @@ TEST_F(BehavioursTest, ControlsSoundAsTheirNearestUISoundsSays) {
     root.Find("B")->GetComponent<Toggle>()->SetIsOn(true);
     root.Find("B")->GetComponent<Toggle>()->SetIsOn(false);
     EXPECT_THAT(TakeSounds(), ElementsAre("success", "failure"));
+}
+
+TEST_F(BehavioursTest, ThePointerTestCanBeHeldToOneCanvas) {
+    const Canvas& back = *Show(R"(<Widget size="100"><Image/></Widget>)").GetComponentInParent<Canvas>();
+    const Canvas& front = *Build(R"(<Widget><Canvas sortingOrder="1"/><Image/></Widget>)").GetComponent<Canvas>();
+    EXPECT_TRUE(Utils::Util::IsPointerOverUIObject(back, {640, 360}));
+    EXPECT_FALSE(Utils::Util::IsPointerOverUIObject(back, {10, 10}));
+    EXPECT_TRUE(Utils::Util::IsPointerOverUIObject(front, {10, 10}));
 }
 
 TEST_F(BehavioursTest, AStateEndsOncePerEntryAndWaitsForAListener) {

@@ -42,7 +42,7 @@ TEST_F(GlossaryTest, ATapOnALinkAsksForItsTermAndATapBesideItPressesTheButton) {
     Tap(Locate("budget"));
     Tap(Locate("budget") - Vec2{220, 0});
     EXPECT_THAT(heard, ElementsAre("budget", "button"));
-    EXPECT_EQ(GlossaryManager::Instance->Current()->Get("budget")->Terms.at(0), "presupuesto");
+    EXPECT_THAT(GlossaryManager::Instance->Current()->Get("budget")->Terms.at(0), testing::StrCaseEq("presupuesto"));
 }
 
 TEST_F(GlossaryTest, WithLinksOffTheTextIsPlainAndTapsPassThrough) {

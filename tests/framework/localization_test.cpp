@@ -58,7 +58,7 @@ TEST_F(LocalizationTest, EachGenderFormLiesWithinItsOwnBrackets) {
     };
     for (const auto& [code, key, gender, expected] : cases) {
         UseLanguage(code);
-        MacroManager::Instance->globalGender = gender;
+        MacroManager::Instance->SetGlobalGender(gender);
         EXPECT_EQ(Localize(key), expected);
     }
 }

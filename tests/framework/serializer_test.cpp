@@ -148,6 +148,15 @@ TEST_F(SerializerTest, EveryFormCarriesEveryKindOfField) {
     }
 }
 
+TEST_F(SerializerTest, KeepsARecordInThePreferences) {
+    EXPECT_FALSE(Serializer::ReadPrefs(flagAndCount, "save"));
+    EXPECT_THAT(TakeWarnings(), Contains("[LiskData] Error when reading object: Empty string"));
+    ASSERT_TRUE(Serializer::WritePrefs(flagAndCount, "save", {}, Form::Binary));
+    count = 0;
+    EXPECT_TRUE(Serializer::ReadPrefs(flagAndCount, "save"));
+    EXPECT_EQ(count, 5);
+}
+
 TEST_F(SerializerTest, ReadsRawFramesAndNullAsTheDefault) {
     for (const std::string& start : {"KXIN!" + ROOT, "KXIN" + ROOT, "KXIN\x51"s}) {
         count = 5;

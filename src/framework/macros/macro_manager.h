@@ -20,6 +20,9 @@ public:
     /// The current language's text for the key with its gender forms resolved, and nothing else replaced.
     std::string ReplacePronouns(std::string_view key) const { return Evaluate(*_active, key); }
 
+    Gender GetGlobalGender() const { return globalGender; }
+    void SetGlobalGender(Gender gender) { globalGender = gender; }
+
     /// Compiles both banks afresh, and logs every macro in them.
     void BuildMacroBanks();
 

@@ -11,11 +11,18 @@ namespace Ostrand::Math {
 class ProbabilityList {
 public:
     struct Element {
+        void Describe(auto& fields) {
+            fields("name", name);
+            fields("probability", probability);
+        }
+
         std::string name;
         float probability = 0;
     };
 
     explicit ProbabilityList(std::vector<Element> values = {}) : _values(std::move(values)) {}
+
+    void Describe(auto& fields) { fields("values", _values); }
 
     /// Throws std::out_of_range outside the list.
     float Get(int index) const { return _values.at(index).probability; }
