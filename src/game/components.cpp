@@ -1,7 +1,7 @@
 #include "game/components.h"
 
 #include "engine/data/component_registry.h"
+#include "game/editions/version_group.h"
+#include "game/game.h"
 
-void RegisterGameComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line for each family.
-}
+void RegisterGameComponents(ComponentRegistry& registry) { registry.Add<Game, VersionGroup>(); }

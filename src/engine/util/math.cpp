@@ -4,16 +4,16 @@
 
 namespace {
 
-int Saturate(float whole) {
+int ToInt(float whole) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(whole) ? 0 : static_cast<int>(std::clamp<double>(whole, Limits::min(), Limits::max()));
 }
 
 }  // namespace
 
-int RoundToInt(float value) { return Saturate(std::nearbyint(value)); }
-int FloorToInt(float value) { return Saturate(std::floor(value)); }
-int CeilToInt(float value) { return Saturate(std::ceil(value)); }
+int RoundToInt(float value) { return ToInt(std::nearbyint(value)); }
+int FloorToInt(float value) { return ToInt(std::floor(value)); }
+int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 
 Transform Transform::From(Vec3 position, float rotation, Vec3 scale) {
     if (rotation == 0) return {{scale.x, 0}, {0, scale.y}, position, scale.z};

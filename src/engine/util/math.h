@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 // Plane geometry and colours. Y points up, angles are degrees anticlockwise, and z is only a drawing depth.
 
@@ -15,6 +16,10 @@ constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
+
+/// The nearest value that an int can hold.
+constexpr int Saturate(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+constexpr int SaturatingAdd(int a, int b) { return Saturate(int64_t{a} + b); }
 
 /// Steps towards the target by at most maxStep, never past it.
 constexpr float MoveTowards(float value, float target, float maxStep) {
