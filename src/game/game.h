@@ -239,7 +239,7 @@ private:
     const VersionConfig* _gameVersion = nullptr;
     MusicType _currentMusicType = MusicType::None;
     std::optional<SoundInterface> _currentMusic;
-    std::array<int, std::size(MUSIC_NAMES)> _lastMusicTime{};  // In samples.
+    std::array<float, std::size(MUSIC_NAMES)> _lastMusicTime{};
     Vec3 _mainCamCenterPos;
     DateTime _lastPlaytimeUpdate;
 };

@@ -45,13 +45,13 @@ void Game::PlayMusic(MusicType type) {
 
     const auto index = static_cast<size_t>(type);
     _currentMusic = SoundManager::PlayBG(MUSIC_NAMES[index]).FadeIn(MUSIC_FADE);
-    _currentMusic->audioSource()->SetTimeSamples(_lastMusicTime[index]);
+    _currentMusic->audioSource()->SetTime(_lastMusicTime[index]);
 }
 
 void Game::StopMusic() {
     if (!_currentMusic) return;
     if (const AudioSource* source = _currentMusic->audioSource()) {
-        _lastMusicTime[static_cast<size_t>(_currentMusicType)] = source->timeSamples();
+        _lastMusicTime[static_cast<size_t>(_currentMusicType)] = source->time();
     }
     _currentMusic->FadeOutStop(MUSIC_FADE);
     _currentMusic.reset();
