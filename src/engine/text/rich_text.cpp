@@ -7,6 +7,11 @@
 
 namespace {
 
+/// Tags that stand for a character that would otherwise mean something, here or in a text's patterns and markers.
+constexpr std::pair<std::string_view, char> CHARACTER_TAGS[] = {
+    {"lt", '<'}, {"lbrace", '{'}, {"rbrace", '}'}, {"lbracket", '['}, {"rbracket", ']'},
+};
+
 std::optional<uint32_t> ParseHexColor(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9)) return std::nullopt;
     uint32_t value = 0;
@@ -44,6 +49,11 @@ private:
         const std::string name = Utf8::ToLower(tag.substr(0, equals));
         if (equals != tag.npos) return OpenWithValue(name, Unquote(tag.substr(equals + 1)));
 
+        for (const auto& [characterTag, character] : CHARACTER_TAGS) {
+            if (name != characterTag) continue;
+            Add(static_cast<char32_t>(character));
+            return true;
+        }
         const bool closing = name.starts_with('/');
         if (int* depth = DepthOf(std::string_view(name).substr(closing ? 1 : 0))) {
             *depth = std::max(0, *depth + (closing ? -1 : 1));
@@ -53,8 +63,6 @@ private:
             _link = CharacterStyle::NO_LINK;
         } else if (name == "br") {
             Add(U'\n');
-        } else if (name == "lt") {
-            Add(U'<');
         } else {
             return false;
         }
@@ -104,8 +112,9 @@ RichText RichText::Literal(std::string_view text) {
 std::string RichText::Escape(std::string_view text) {
     std::string markup;
     for (char byte : text) {
-        markup += byte;
-        if (byte == '<') markup += "lt>";
+        const auto* tag = std::find_if(std::begin(CHARACTER_TAGS), std::end(CHARACTER_TAGS),
+                                       [byte](const auto& entry) { return entry.second == byte; });
+        markup += tag == std::end(CHARACTER_TAGS) ? std::string(1, byte) : "<" + std::string(tag->first) + ">";
     }
     return markup;
 }

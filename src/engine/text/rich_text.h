@@ -1,5 +1,6 @@
-/// Text with its mark-up read: <b>, <i>, <u>, <nobr>, <color=#RRGGBB[AA]>, <link=id>, <br> and <lt> (a plain "<").
-/// Anything else in angle brackets is shown as written, and a tag left open lasts to the end.
+/// Text with its mark-up read: <b>, <i>, <u>, <nobr>, <color=#RRGGBB[AA]>, <link=id> and <br>; <lt>, <lbrace>,
+/// <rbrace>, <lbracket> and <rbracket> are those characters. Anything else in angle brackets is shown as written, and a
+/// tag left open lasts to the end.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +36,8 @@ struct RichText {
     static RichText Parse(std::string_view markup);
     /// The text as it stands, with nothing read as a tag.
     static RichText Literal(std::string_view text);
-    /// Mark-up that shows exactly `text`. Use it on whatever a player or a server wrote.
+    /// Mark-up that shows exactly `text`, with no braces or brackets in it. Use it on whatever a player or a server
+    /// wrote.
     static std::string Escape(std::string_view text);
 
     /// What a reader sees.

@@ -13,11 +13,6 @@ constexpr float ZOOM_STEPS_PER_DOUBLING = 2;
 /// Larger glyphs are spaced evenly enough on whole pixels.
 constexpr float LARGEST_PHASED_SIZE = 48;
 
-Color Unpack(uint32_t rgba) {
-    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
-}
-
 Batch::Corners Corners(const Transform& transform, const Rect& rect) {
     return {transform.Apply(rect.min()), transform.Apply({rect.max().x, rect.y}), transform.Apply(rect.max()),
             transform.Apply({rect.x, rect.max().y})};
@@ -25,8 +20,7 @@ Batch::Corners Corners(const Transform& transform, const Rect& rect) {
 
 }  // namespace
 
-template <class ColorOf>
-void TextPainter::Paint(Batch& batch, const Transform& toPixels, ColorOf colorOf) const {
+void TextPainter::Draw(Batch& batch, const Transform& toPixels, const ColorOf& colorOf) const {
     const float scale = std::max(toPixels.xAxis.length(), toPixels.yAxis.length());
     if (!(scale * _layout.size() >= 1)) return;
     const float zoomStep = std::round(std::log2(scale / _density) * ZOOM_STEPS_PER_DOUBLING) / ZOOM_STEPS_PER_DOUBLING;
@@ -64,14 +58,4 @@ void TextPainter::Paint(Batch& batch, const Transform& toPixels, ColorOf colorOf
             batch.Quad(nullptr, Corners(stamp, line), {}, color);
         }
     }
-}
-
-void TextPainter::Draw(Batch& batch, const Transform& toPixels, Color color, Color tint) const {
-    Paint(batch, toPixels, [=](const CharacterStyle& style) {
-        return (style.color ? Unpack(*style.color) * Color().WithAlpha(color.a) : color) * tint;
-    });
-}
-
-void TextPainter::DrawSilhouette(Batch& batch, const Transform& toPixels, Color color) const {
-    Paint(batch, toPixels, [color](const CharacterStyle&) { return color; });
 }

@@ -3,6 +3,12 @@
 #include "engine/data/fields.h"
 #include "engine/ui/rect_transform.h"
 
+Color CanvasState::Shown(Color color) const {
+    constexpr float PALING = 0.25f;
+    const float grey = Lerp(0.3f * color.r + 0.59f * color.g + 0.11f * color.b, 1.f, PALING);
+    return Lerp(color, Color{grey, grey, grey, color.a}, dullness) * tint;
+}
+
 RectTransform& CanvasElement::widget() const {
     auto* widget = GetComponent<RectTransform>();
     if (!widget) throw DataError(description() + " needs a <Widget>, not a <Node>");

@@ -21,6 +21,11 @@ struct CanvasState {
     Color tint;
     std::optional<Rect> clip;
     bool takesInput = true;
+    /// How far colours are washed out to a pale grey, as on a disabled control.
+    float dullness = 0;
+
+    /// A widget's own colour as it shows.
+    Color Shown(Color color) const;
 };
 
 /// Where a widget shows.

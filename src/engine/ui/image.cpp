@@ -44,18 +44,29 @@ std::vector<Vec2> KeepLeft(const std::vector<Vec2>& polygon, Vec2 origin, Vec2 d
 void DrawSector(Batch& batch, const Patch& patch, const Placement& placement, float from, float to, Color color) {
     const auto heading = [](float turns) { return Vec2{-std::sin(2 * PI * turns), std::cos(2 * PI * turns)}; };
     const Batch::Corners corners = CornersOf(patch.area);
+    const std::vector<Vec2> whole(corners.begin(), corners.end());
     const Vec2 middle = placement.rect.center();
     std::vector<Vertex> vertices;
-    // Half a turn at a time, so that each piece is convex.
-    for (float start = from; start < to; start += 0.5f) {
-        const std::vector<Vec2> piece = KeepLeft(KeepLeft({corners.begin(), corners.end()}, middle, heading(start)),
-                                                 middle, -heading(std::min(start + 0.5f, to)));
+    // The piece fades out along `fade`, reaching nothing at one over its length from the middle.
+    const auto add = [&](const std::vector<Vec2>& piece, Vec2 fade) {
         for (size_t i = 2; i < piece.size(); ++i) {
             for (Vec2 point : {piece[0], piece[i - 1], piece[i]}) {
-                vertices.push_back({placement.toPixels.Apply(point), patch.UvAt(point), color});
+                vertices.push_back({placement.toPixels.Apply(point), patch.UvAt(point),
+                                    color.WithAlpha(color.a * Clamp01(1 - Dot(point - middle, fade)))});
             }
         }
+    };
+    // Half a turn at a time, so that each piece is convex.
+    for (float start = from; start < to; start += 0.5f) {
+        add(KeepLeft(KeepLeft(whole, middle, heading(start)), middle, -heading(std::min(start + 0.5f, to))), {});
     }
+    // A fringe a pixel wide smooths the edge that moves.
+    const float pixels = std::max(placement.toPixels.xAxis.length(), 0.01f);
+    const float edge = from < 0 ? from : to, side = from < 0 ? -1 : 1;
+    const Vec2 along = heading(edge) * side, outwards = heading(edge + side / 4);
+    add(KeepLeft(KeepLeft(KeepLeft(whole, middle, along), middle + outwards / pixels, -along), middle,
+                 outwards * -side),
+        outwards * pixels);
     if (!vertices.empty()) batch.Triangles(patch.texture, vertices);
 }
 
@@ -81,7 +92,7 @@ float Image::PreferredHeight(float width) {
 }
 
 void Image::Draw(Batch& batch, const CanvasState& state, const Placement& placement) {
-    const Color tinted = color() * state.tint;
+    const Color tinted = state.Shown(color());
     if (tinted.a <= 0 || _fillAmount <= 0 || placement.rect.empty()) return;
     if (hasShadow()) DrawShape(batch, ShadowOf(placement), ShadowColor(state));
     DrawShape(batch, placement, tinted);

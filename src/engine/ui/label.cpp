@@ -7,6 +7,15 @@
 #include "engine/ui/ui.h"
 #include "engine/util/time.h"
 
+namespace {
+
+Color Unpack(uint32_t rgba) {
+    const auto channel = [rgba](int shift) { return static_cast<float>(rgba >> shift & 0xFF) / 255; };
+    return {channel(24), channel(16), channel(8), channel(0)};
+}
+
+}  // namespace
+
 void Label::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
@@ -58,8 +67,12 @@ void Label::Draw(Batch& batch, const CanvasState& state, const Placement& placem
     const bool zooming = std::abs(std::exchange(_lastScale, scale) - scale) > 1e-4f && drawnJustNow;
     const TextPainter painter(Ui::Get().glyphs(), _layout, state.density, zooming);
     const Transform toBox{.origin = {box.min(), 0}};
-    if (hasShadow()) painter.DrawSilhouette(batch, ShadowOf(placement).toPixels * toBox, ShadowColor(state));
-    painter.Draw(batch, placement.toPixels * toBox, color(), state.tint);
+    if (hasShadow()) {
+        painter.Draw(batch, ShadowOf(placement).toPixels * toBox, [&](const auto&) { return ShadowColor(state); });
+    }
+    painter.Draw(batch, placement.toPixels * toBox, [&](const CharacterStyle& style) {
+        return state.Shown(style.color ? Unpack(*style.color) * Color().WithAlpha(color().a) : color());
+    });
 }
 
 bool Label::Catches(Vec2 point, const Rect& rect) {

@@ -8,7 +8,8 @@ namespace {
 
 constexpr float HOVER_BRIGHTNESS = 0.96f;
 constexpr float PRESS_BRIGHTNESS = 0.86f;
-/// The share of the way to a new look that is covered each second, as a rate of decay.
+constexpr float DISABLED_DULLNESS = 0.85f;
+/// How fast an old look decays, per second.
 constexpr float LOOK_RATE = 28;
 constexpr float LOOK_SETTLED = 0.004f;
 
@@ -34,9 +35,11 @@ void Selectable::Affect(CanvasState& state, const Placement& placement, CanvasPa
     _lastDrawn = now;
     const Look wanted = WantedLook();
     _look = {Approach(_look.growth, wanted.growth, share), Approach(_look.brightness, wanted.brightness, share),
-             Approach(_look.alpha, wanted.alpha, share)};
+             Approach(_look.disabled, wanted.disabled, share)};
 
-    state.tint = state.tint * Color{_look.brightness, _look.brightness, _look.brightness, _look.alpha};
+    state.tint = state.tint *
+                 Color{_look.brightness, _look.brightness, _look.brightness, Lerp(1.f, _disabledAlpha, _look.disabled)};
+    state.dullness = std::max(state.dullness, _look.disabled * DISABLED_DULLNESS);
     if (_look.growth == 0 || placement.rect.empty()) return;
     const float scale = 1 + 2 * _look.growth / std::max(placement.rect.width, placement.rect.height);
     const Vec2 middle = placement.toPixels.Apply(placement.rect.center());
@@ -62,7 +65,7 @@ void Selectable::OnDisable() {
 }
 
 Selectable::Look Selectable::WantedLook() const {
-    if (!IsInteractable()) return {.alpha = _disabledAlpha};
+    if (!IsInteractable()) return {.disabled = 1};
     if (_pressed && _hovered) return {-_growth, PRESS_BRIGHTNESS};
     if (_hovered && _showsHover) return {_growth, HOVER_BRIGHTNESS};
     return {};

@@ -34,7 +34,7 @@ private:
         /// How far the longer sides move outwards.
         float growth = 0;
         float brightness = 1;
-        float alpha = 1;
+        float disabled = 0;
     };
 
     Look WantedLook() const;
@@ -42,7 +42,7 @@ private:
     bool _interactable = true;
     bool _showsHover = true;
     float _growth = 3;
-    float _disabledAlpha = 0.45f;
+    float _disabledAlpha = 0.75f;
     float _reach = 0;
 
     bool _hovered = false;

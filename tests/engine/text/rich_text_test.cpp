@@ -29,7 +29,8 @@ TEST(RichText, TagsNest) {
 }
 
 TEST(RichText, EscapedTextIsShownAsWritten) {
-    for (const char* text : {"<b>Ñu</b>", "<lt>", "<<link=x>>", "a & b"}) {
+    for (const char* text : {"<b>Ñu</b>", "<lt>", "<<link=x>>", "a & b", "{0} [he|she]"}) {
+        EXPECT_EQ(RichText::Escape(text).find_first_of("{}[]"), std::string::npos);
         EXPECT_EQ(RichText::Parse(RichText::Escape(text)).Plain(), text);
         EXPECT_EQ(RichText::Parse(Utf8::ToUpper(RichText::Escape(text))).Plain(), Utf8::ToUpper(text));
     }
