@@ -1,0 +1,81 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/ui/inspection.h"
+#include "engine/util/log.h"
+#include "framework/localization/language_manager.h"
+#include "framework/views/view_manager.h"
+#include "support/staged_game.h"
+
+/// A test on a StagedGame, of the rules or of views. A logged error or a missing text fails it.
+class StagedGameTest : public testing::Test, public Object {
+protected:
+    StagedGameTest() {
+        Log::SetPrintLevel(LogKind::Error);
+        LocalizationLanguage::onMissingText.Add(
+            this, [](const LocalizationLanguage&, std::string_view key) { ADD_FAILURE() << "no text for " << key; });
+        Open("AMB");
+    }
+    ~StagedGameTest() override { CheckErrors(); }
+
+    /// Starts over in that edition.
+    void Open(std::string_view edition) {
+        CheckErrors();
+        stage.reset();
+        stage.emplace(edition, std::getenv("COUNTY_SHOTS") != nullptr);
+        _errorsTaken = 0;
+    }
+
+    static Game& game() { return *Game::instance; }
+    static Session& session() { return game().session; }
+    static void UseLanguage(std::string_view code) {
+        LanguageManager::Instance->ChangeLanguage(*LanguageManager::Instance->FindLanguage(code));
+    }
+
+    template <class... Views>
+    void Load(int canvas = Game::CANVAS_DYNAMIC) {
+        bool loaded = false;
+        ViewManager::instance->LoadViews({{ViewTypes<Views...>(), canvas}}, [&] { loaded = true; });
+        ASSERT_TRUE(stage->StepUntil([&] { return loaded; }));
+    }
+
+    /// A resident on the map who carries the request.
+    static Resident& Spawn(const ContentRequest& request) {
+        Resident& resident = *Handle<Resident>(game().map().SpawnResident(request.bobbleVOGender));
+        resident.SetRequest(request.id, request.minCost);
+        return resident;
+    }
+
+    /// Checks that no label overflows, in either language at 16:9 and 4:3. Takes two frames for each of the four. When
+    /// COUNTY_SHOTS names a folder, it also leaves their pictures there.
+    void Inspect(const std::string& name) {
+        for (const int width : {1024, 1280}) {
+            for (const char* language : {"es", "en"}) {
+                UseLanguage(language);
+                stage->Resize({width, width == 1024 ? 768 : 720});
+                stage->Frames();
+                const std::string picture = fmt::format("{}-{}-{}", name, language, width);
+                EXPECT_THAT(ListOverflowingLabels(), testing::IsEmpty()) << picture;
+                if (const char* folder = std::getenv("COUNTY_SHOTS")) stage->Shot(fmt::format("{}/{}.png", folder, picture));
+            }
+        }
+    }
+
+    std::vector<std::string> TakeErrors() {
+        const auto& errors = stage->errors();
+        return {errors.begin() + std::exchange(_errorsTaken, std::ssize(errors)), errors.end()};
+    }
+
+    std::optional<StagedGame> stage;
+
+private:
+    void CheckErrors() {
+        if (stage) EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
+
+    std::ptrdiff_t _errorsTaken = 0;
+};
