@@ -14,7 +14,6 @@ import plan
 SOURCES = ["assets/art/lib/plan.py", "assets/art/lib/iso.py"]
 DEPTH_PER_HEIGHT = 1.25  # As for the people, who must pass in front of and behind what stands here.
 LONGEST_LINK = 80  # A tap finds its road through the nearest waypoint, so no stretch may be far from one.
-ZOOM_LIMIT = 1.5  # Any higher or lower, and the zoomed camera would see the edge of the landscape.
 
 
 def name(point):
@@ -71,9 +70,8 @@ def waypoints():
 def buildings():
     root = Element("Node", name="Buildings")
     for slot, block in plan.DEPARTMENT_BLOCKS.items():
-        _, y = plan.world(plan.lot(block))
         SubElement(root, "Node", name=slot, template="Prefabs/map/Building", position=standing(plan.lot(block)),
-                   slot=slot, door=name(plan.entrance(block)), zoom=numbers(0, max(-ZOOM_LIMIT, min(y, ZOOM_LIMIT)) - y))
+                   slot=slot, door=name(plan.entrance(block)))
     return root
 
 

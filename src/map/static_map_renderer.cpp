@@ -1,0 +1,57 @@
+#include "map/static_map_renderer.h"
+
+#include "engine/data/fields.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/util/log.h"
+#include "framework/toolkit/optimizer.h"
+#include "game/game.h"
+
+void StaticMapRenderer::Describe(Fields& fields) {
+    fields("camera", _camera);
+    fields("staticObjects", _staticObjects);
+    fields.Require("meshRenderer", _meshRenderer);
+}
+
+void StaticMapRenderer::OnStart() {
+    const int size = Utils::Optimizer::instance->deviceType == Utils::Optimizer::DeviceType::High ? 2048 : 1024;
+    _renderTexture = std::make_shared<RenderTexture>(size, size);
+    if (_camera) _camera->node().SetActive(false);
+    _meshRenderer->SetSprite(std::make_shared<Sprite>(_renderTexture));
+    Renderer::Get().onContextReset.Add(this, [this] { _pictureLost = true; });
+}
+
+// The picture is made again after a lost GL context or a change of atlases, but only once the map can be seen.
+void StaticMapRenderer::OnLateUpdate() {
+    const bool isStale = _pictureLost || _bakedInHighDefinition != SpriteLibrary::Get().highDefinition();
+    if (isStale && _meshRenderer->isActiveAndEnabled()) UpdateTexture(false);
+}
+
+void StaticMapRenderer::UpdateTexture(bool renderAll) {
+    if (!_camera || !_renderTexture) return;
+    _meshRenderer->node().SetActive(false);
+    SetStaticObjectsActive(true);
+
+    _camera->SetCullingMask(renderAll ? LayerMask{"StaticMap", "Default", "Resident"} : LayerMask{"StaticMap"});
+    _camera->SetBackgroundColor(Game::instance->camMain().backgroundColor());
+    _camera->SetTarget(_renderTexture);
+    _camera->Render();
+    _pictureLost = false;
+    _bakedInHighDefinition = SpriteLibrary::Get().highDefinition();
+
+    SetStaticObjectsActive(false);
+    _meshRenderer->node().SetActive(true);
+}
+
+void StaticMapRenderer::SetStaticObjectsActive(bool active) {
+    for (Node* object : _staticObjects) {
+        if (object) {
+            object->SetActive(active);
+        } else {
+            Log::Warning("[StaticMapRenderer] there is a missing reference!");
+        }
+    }
+}
