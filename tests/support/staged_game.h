@@ -46,8 +46,8 @@ public:
 
         game.StartNewGame(DifficultyType::Normal);
         Session& session = game.session;
-        session.headId = game.actorFactory().GetPartsByType<ActorPartHead>().front()->id;
-        session.torsoId = session.legId = game.actorFactory().GetPartsByType<ActorPartTorso>().front()->id;
+        session.headId = game.actorFactory().GetPartsByType<ActorPartHead>().front()->id();
+        session.torsoId = session.legId = game.actorFactory().GetPartsByType<ActorPartTorso>().front()->id();
         Map& map = game.map();
         map.player().UpdateParts(session.headId, session.torsoId, session.legId);
         for (Expansion* expansion : map.expansions()) {
