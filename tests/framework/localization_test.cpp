@@ -71,6 +71,15 @@ TEST_F(LocalizationTest, LanguageBankAndGlossaryStillAgreeInARebuiltScene) {
     EXPECT_EQ(GlossaryManager::Instance->Current()->languageCode(), LanguageCode("es"));
 }
 
+TEST_F(FrameworkTest, EveryShippedTextCompilesAndResolvesItsGenderForms) {
+    for (const auto& language : LanguageManager::Instance->GetAvailableLanguages()) {
+        for (const std::string& key : language->Keys()) {
+            EXPECT_THAT(language->Get(key), testing::Not(testing::ContainsRegex(R"(\[[^]]*\||\?\(if )"))) << key;
+        }
+    }
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(LocalizationTest, SecondManagersAreRefused) {
     UseLanguage("es");
     Template::Require("Prefabs/framework")->Instantiate();
