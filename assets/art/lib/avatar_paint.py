@@ -16,8 +16,8 @@ outfit1, skin, hair, trinket, outfit2 = (_section(*ends) for ends in
 def part(left, top, right, bottom, *shapes, mapped=True):
     """A drawing whose pivot is its origin. A mapped one has hard edges, as a blend of two greys is a third colour."""
     width, height = right - left, bottom - top
-    hard = 'data-exact="true" shape-rendering="crispEdges"' if mapped else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" {hard} '
+    flags = 'data-exact="true" shape-rendering="crispEdges"' if mapped else 'data-mipmaps="true"'
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" {flags} '
             f'viewBox="{left} {top} {width} {height}" data-pivot="{-left},{-top}">{"".join(shapes)}</svg>')
 
 
