@@ -98,6 +98,12 @@ def bad_burger():
     return stack + path("M-18 3Q-18 -11 0 -11Q18 -11 18 3Z", "#e3ad4f") + mould + line("M-10 -13q-3 -3 0 -5t0 -5M0 -15q-3 -3 0 -5t0 -5M10 -13q-3 -3 0 -5t0 -5", GREEN, 2)
 
 
+def bad_fish():
+    plate = ellipse(0, 14, 28, 10, "#c9d2df") + ellipse(0, 12, 28, 10, WHITE)
+    fish = path("M12 4L27 -8L24 5L28 15Z", "#4f8a80") + solid("M-25 6Q-8 -16 16 4Q-6 24 -25 6Z", "#6fae9c", depth=3)
+    return plate + fish + line("M-18 1l5 5m0 -5l-5 5M-8 -3q4 8 0 15", INK, 1.6) + circle(0, 2, 3, SLIME) + circle(6, 6, 2.2, SLIME)
+
+
 def barrier():
     board = "M-26 -34L26 -8V3L-26 -23Z"
     stripes = "".join(line(f"M{x} -40l-14 50", RED, 6) for x in range(-14, 50, 15))
@@ -148,7 +154,8 @@ def sprites():
     yield "germ", centred(germ("#c86fd0"), 23)
     yield "fly", centred(ellipse(-4, -4, 4, 3, FOAM) + ellipse(4, -4, 4, 3, FOAM) + ellipse(0, 0, 4.5, 3.6, INK), 9, 8)
     yield "stink", centred(line("M-7 16q-6 -6 0 -11t0 -11t0 -10M7 18q-6 -6 0 -11t0 -11t0 -10", "#d2ee5a", 3.4), 13, 21)
-    yield "spoiled_food", centred(ellipse(1, 21, 23, 6, INK, 0.2) + bad_burger(), 26, 28)
+    yield "spoiled_burger", centred(ellipse(1, 21, 23, 6, INK, 0.2) + bad_burger(), 26, 28)
+    yield "spoiled_fish", centred(bad_fish(), 30, 26)
     yield "sign/records", sign(wet_file())
     yield "sign/finance", sign(dead_screen(dollar(WHITE, 2.2)))
     yield "sign/tax", sign(dead_screen(percent(WHITE, 2)))

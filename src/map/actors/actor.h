@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/curve.h"
+#include "framework/names.h"
 #include "map/actors/actor_part.h"
 
 class Animator;
@@ -59,7 +60,7 @@ protected:
     void OnEnable() override;
 
 private:
-    /// The values of the animator's "Movement".
+    /// The values of the animator's "Movement". A one-off animation's listener bears the same name.
     enum class Movement { PlayerIdle, Walk, Crisis, Fulfilled, Ignored, Rejected, ResidentIdle, Zombie, Shiver };
     enum class AnimationType { None, Ignored, Vanish, Fulfill, Reject };
 
@@ -77,6 +78,7 @@ private:
     ActorParts _parts;
     AnimationType _currentAnim = AnimationType::None;
     Action _onAnimationComplete;
+    Handle<StateListener> _listener;
 };
 
 /// A character inside a view.

@@ -48,8 +48,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    bool Dress(Actor& actor, const ActorParts& parts);
-
     Handle<Node> _poolParts;
     Handle<Node> _poolResidents;
     std::vector<TemplatePtr> _prefabParts;

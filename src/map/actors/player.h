@@ -21,5 +21,5 @@ protected:
 private:
     void UpdateFootsteps();
 
-    std::optional<Ostrand::Audio::SoundInterface> _sfxWalking;
+    std::optional<SoundInterface> _sfxWalking;
 };

@@ -68,6 +68,7 @@ private:
     void SwitchTo(StateResident& state);
     void GotoRandomWaypoint(Waypoints::Waypoint::Flags flag, float speed);
     void ShowIndicator(bool show);
+    void SetInteractable(bool interactable);
     void FaceFront();
 
     Handle<ResidentIndicator> _indicator;

@@ -1,12 +1,12 @@
-"""What goes with a person on the map: the shadow, the highlight ring and the resident's indicator."""
+"""What goes with a person on the map: the rings at their feet and the resident's indicator."""
 
-from people.pen import GOLD, INK, TEAL, WHITE, box, circle, document, ellipse, line, path, ring, star
+from people.pen import GOLD, INK, PAPER, TEAL, WHITE, box, circle, document, line, path, ring, star
 
 
 def sprites():
-    yield "shadow", document(ellipse(0, 0, 17, 6.5, INK, 0.22), -18, -8, 18, 8)
     oval = '<ellipse rx="23" ry="11" fill="{}" fill-opacity=".25" stroke="{}" stroke-width="{}"/>'
-    yield "highlight", document(oval.format("none", "#fff3cf", 6) + oval.format(GOLD, GOLD, 3.6), -27, -15, 27, 15)
+    for name, color in (("player_ring", GOLD), ("highlight", "#2fc4bc")):
+        yield name, document(oval.format("none", PAPER, 6) + oval.format(color, color, 3.6), -27, -15, 27, 15)
     yield "highlight_glint", document(line("M-21 4.5Q-17 9 -8 10.3M21 -4.5Q17 -9 8 -10.3", WHITE, 2.4), -27, -15, 27, 15)
 
     bubble = box(-47, -46, 94, 40, 20, "{0}") + path("M-7 -7L0 1L7 -7Z", "{0}")
