@@ -10,6 +10,7 @@ SOURCES = ["src", "assets/scenes", "assets/views", "assets/prefabs", "assets/sty
 CODE = re.compile(r"\bPlay(?:SFX|SFXLoop|BG)\(([^;]*?)\)|\b(?:PRELOAD_SOUNDS|MUSIC_NAMES)\b[^;(){]*\{([^;]*)\};")
 WHOLE_LITERAL = re.compile(r'(?:^|[,?:{])\s*"(\w+)"\s*(?=$|[,:}])')  # Not the pieces from which a name is joined.
 DATA = re.compile(r'\b(?:sound|\w+Sound|audioClip|startClip|loopClip)="(\w+)"')
+WIDGET_SOUNDS = re.compile(r"<(?:button|toggle|slider)Sounds\b([^>]*)>")
 
 
 def names_in_code(text):
@@ -17,9 +18,13 @@ def names_in_code(text):
     return [name for listed in arguments for name in WHOLE_LITERAL.findall(listed)]
 
 
+def names_in_data(text):
+    return DATA.findall(text) + re.findall(r'="(\w+)"', " ".join(WIDGET_SOUNDS.findall(text)))
+
+
 def bake(ctx):
     baked = {path.stem for path in (ctx.out / "resources" / "Sounds").glob("*.mp3")}
-    finders = {".h": names_in_code, ".cpp": names_in_code, ".xml": DATA.findall}
+    finders = {".h": names_in_code, ".cpp": names_in_code, ".xml": names_in_data}
     missing = [f'{path.relative_to(ctx.root)}: there is no sound "{name}"'
                for source in SOURCES for path in sorted((ctx.root / source).rglob("*")) if path.suffix in finders
                for name in finders[path.suffix](path.read_text(encoding="utf-8")) if name not in baked]
