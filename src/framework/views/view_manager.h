@@ -46,6 +46,11 @@ public:
         return view ? &dynamic_cast<T&>(*view) : nullptr;
     }
 
+    /// The same for a view that has to be loaded: it throws if it is not.
+    template <class T>
+    static T& View() {
+        return *Handle<T>(instance->GetView<T>());
+    }
     std::vector<BaseView*> GetAllViews() const;
     void HideAllViews();
 
