@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include <limits>
 #include <numeric>
 
 #include "engine/data/fields.h"
@@ -7,6 +8,17 @@
 namespace {
 
 float Sum(const std::vector<float>& lengths) { return std::accumulate(lengths.begin(), lengths.end(), 0.f); }
+
+/// The length to which the longest must be cut for all to fit, so that a paragraph gives way before its heading.
+float LongestThatFits(std::vector<float> lengths, float space) {
+    std::sort(lengths.begin(), lengths.end());
+    for (size_t i = 0; i < lengths.size(); ++i) {
+        const float share = space / static_cast<float>(lengths.size() - i);
+        if (lengths[i] > share) return share;
+        space -= lengths[i];
+    }
+    return std::numeric_limits<float>::infinity();
+}
 
 }  // namespace
 
@@ -65,17 +77,24 @@ void LayoutGroup::Share(const std::vector<Item>& items, Axis axis, float space, 
     // A box that was sized to its content gives everyone just what they asked for.
     if (std::abs(space - Sum(lengths)) < 0.01f) return;
 
-    float flex = 0, rigid = 0, soft = 0;
+    float flex = 0, rigid = 0;
+    std::vector<float> soft;
     for (size_t i = 0; i < items.size(); ++i) {
-        flex += items[i].flex();
-        if (items[i].flex() == 0) (items[i].CanShrink(axis) ? soft : rigid) += lengths[i];
+        if (items[i].flex() > 0) {
+            flex += items[i].flex();
+        } else if (items[i].CanShrink(axis)) {
+            soft.push_back(lengths[i]);
+        } else {
+            rigid += lengths[i];
+        }
     }
-    const float spare = space - rigid - soft;
+    const float spare = space - rigid - Sum(soft);
+    const float longest = LongestThatFits(soft, space - rigid);
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i].flex() > 0) {
             lengths[i] = items[i].Limit(axis, spare * items[i].flex() / flex);
-        } else if (spare < 0 && soft > 0 && items[i].CanShrink(axis)) {
-            lengths[i] = items[i].Limit(axis, lengths[i] * (1 + spare / soft));
+        } else if (lengths[i] > longest && items[i].CanShrink(axis)) {
+            lengths[i] = items[i].Limit(axis, longest);
         }
     }
 }

@@ -77,6 +77,16 @@ TEST_F(LayoutTest, APanelGrowsWithItsTextUpToItsLimitsAndThenReportsOverflow) {
     EXPECT_THAT(ListOverflowingLabels(), testing::ElementsAre(testing::StartsWith("Screen/Panel")));
 }
 
+TEST_F(LayoutTest, TheLongestLabelGivesWayFirst) {
+    Show(R"(<Widget anchor="left" width="300"><Row/>
+              <Widget name="Short"><Label text="Costo total"/></Widget>
+              <Widget name="Long"><Label text="Cuarenta y cinco mil dólares, que se pagan una sola vez"/></Widget>
+            </Widget>)");
+    EXPECT_EQ(The<Label>("Short").layout().lineCount(), 1);
+    EXPECT_NEAR(The("Long").PixelRect().max().x, 300, 0.01f);
+    EXPECT_FALSE(The<Label>("Long").Overflows());
+}
+
 TEST_F(LayoutTest, AnimatedSizesAreLaidOut) {
     Show(R"(<Widget anchor="bottom-left"><Row/><Widget name="A" size="10"/><Widget name="B" size="10"/>
               <Animator><State name="Grow"><Track node="A" property="RectTransform.width" keys="0: 10; 0.2: 90"/></State></Animator>
