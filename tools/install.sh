@@ -8,8 +8,11 @@ if ! command -v dpkg-query >/dev/null; then
     exit 0
 fi
 
-mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
-    <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
+# A package that provides another counts as both.
+present() {
+    dpkg-query -W -f '${db:Status-Status} ${Package} ${Provides}\n' | sed -n 's/^installed //p' | tr -s ', ' '\n' | sort -u
+}
+mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") <(present))
 ((${#missing[@]})) || exit 0
 
 echo "Installing: ${missing[*]}" >&2

@@ -7,12 +7,19 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspection.h"
 
 namespace {
 
 Vec2 FromTop(Vec2 pixel) { return {pixel.x, Screen::size().y - pixel.y}; }
 
-std::vector<ScreenReport::Widget> VisibleWidgets() { return {}; }
+std::vector<ScreenReport::Widget> VisibleWidgets() {
+    std::vector<ScreenReport::Widget> widgets;
+    for (const auto& [node, path, kind, text, rect, enabled] : ListVisibleWidgets()) {
+        widgets.push_back({path, kind, text, {rect.x, FromTop(rect.max()).y, rect.width, rect.height}, enabled});
+    }
+    return widgets;
+}
 
 std::vector<ScreenReport::Target> VisibleTargets() {
     const Camera* camera = Camera::main();

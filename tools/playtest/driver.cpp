@@ -92,7 +92,8 @@ void Driver::Resize(PixelSize size) {
 }
 
 std::optional<ScreenReport::Widget> Driver::FindWidget(std::string_view pathOrText) const {
-    const std::vector<ScreenReport::Widget> widgets = Look().widgets;
+    std::vector<ScreenReport::Widget> widgets = Look().widgets;
+    std::stable_partition(widgets.begin(), widgets.end(), [](const auto& widget) { return !widget.enabled; });
     const std::string ending = "/" + std::string(pathOrText);
     const auto match = std::find_if(widgets.rbegin(), widgets.rend(), [&](const ScreenReport::Widget& widget) {
         return widget.text == pathOrText || widget.path == pathOrText || widget.path.ends_with(ending);

@@ -50,6 +50,7 @@ public:
 
     ScreenReport Look() const { return ScreenReport::Take(); }
     /// The topmost visible widget whose text is this, or whose path is this or ends in "/" and this.
+    /// One that can be tapped comes before one that cannot.
     std::optional<ScreenReport::Widget> FindWidget(std::string_view pathOrText) const;
     /// Waits until that widget is there, enabled and at rest, and taps it.
     void TapWidget(const std::string& pathOrText);

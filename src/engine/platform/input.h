@@ -24,6 +24,8 @@ struct Keystroke {
 struct TextEntry {
     Rect area;
     bool isPassword = false;
+
+    bool operator==(const TextEntry&) const = default;
 };
 
 /// The pointer and the keyboard during this frame. The pointer is the mouse's main button or the first finger down.

@@ -47,6 +47,8 @@ public:
     virtual std::string assetFolder() const = 0;
     /// Reads a file of the streaming folder, from the disk unless overridden.
     virtual void ReadStreamingAsset(const std::string& path, HttpClient::Completion done);
+    /// Asks for a resource that the web edition leaves out of its first download. `arrived` runs once it can be read.
+    virtual void FetchLateResource(const std::string& /*path*/, std::function<void()> /*arrived*/) {}
     /// Calls a function of the hosting page. Returns why it could not, or an empty text.
     virtual std::string CallPage(const std::string& function, std::span<const std::string> arguments);
 

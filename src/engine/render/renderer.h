@@ -29,7 +29,8 @@ public:
 
     /// Raised after the cameras, to draw over the screen.
     Event<Batch&> onDrawOverlay;
-    /// Raised when there is a new GL context. Whoever keeps a picture in a RenderTexture draws it again.
+    /// Raised when there is a new GL context, or a sharper atlas page. Whoever keeps a picture in a RenderTexture draws
+    /// it again.
     Event<> onContextReset;
 
     /// The platform has made a GL ES 3 context current, for the first time or after losing one.

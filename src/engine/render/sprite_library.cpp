@@ -1,6 +1,8 @@
 #include "engine/render/sprite_library.h"
 
 #include "engine/data/fields.h"
+#include "engine/platform/platform.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/util/log.h"
@@ -24,7 +26,7 @@ std::vector<float> Numbers(std::string_view text, size_t count) {
 
 }  // namespace
 
-class SpriteLibrary::Page : public Texture {
+class SpriteLibrary::Page : public Texture, public Object {
 public:
     Page(std::string_view name, int width, int height, bool mipmaps)
         : Texture(width, height, Format::Rgba, mipmaps ? Filter::Mipmaps : Filter::Bilinear), _name(name) {}
@@ -37,7 +39,11 @@ public:
     Bitmap ReadPixels() override {
         const Resources& resources = Resources::Get();
         std::optional<std::string> file;
-        if (SpriteLibrary::Get().highDefinition()) file = resources.ReadFile("Sprites/hd/" + _name + ".png");
+        if (SpriteLibrary::Get().highDefinition()) {
+            const std::string path = "Sprites/hd/" + _name + ".png";
+            file = resources.ReadFile(path);
+            if (!file) Platform::Get().FetchLateResource(path, Guard(this, [this] { Sharpen(); }));
+        }
         if (!file) file = resources.ReadFile("Sprites/sd/" + _name + ".png");
         return DecodePng(file.value_or(""));
     }
@@ -48,6 +54,12 @@ public:
     }
 
 private:
+    /// The high-definition picture has arrived, for which the standard one was standing in.
+    void Sharpen() {
+        Unload();
+        Renderer::Get().onContextReset.Raise();
+    }
+
     void Upload() override {
         Bitmap picture(1, 1);
         try {
