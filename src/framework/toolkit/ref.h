@@ -1,17 +1,23 @@
 /// A result box that a routine fills in for its caller, and helpers for variables that hold disposable objects.
 #pragma once
 
+#include <memory>
 #include <utility>
 
 namespace Varnel {
 
+/// Copies share the one value, so a routine that takes its box by value may outlive whoever made the box.
 template <class T>
-struct Ref {
-    Ref() = default;
-    Ref(T value) : Value(std::move(value)) {}
+class Ref {
+    std::shared_ptr<T> _box;
+
+public:
+    Ref() : Ref(T()) {}
+    Ref(T value) : _box(std::make_shared<T>(std::move(value))), Value(*_box) {}
+    Ref(const Ref&) = default;
     operator const T&() const { return Value; }
 
-    T Value{};
+    T& Value;
 };
 
 /// `Pointer` is any pointer, smart or plain, to an object with a Dispose().
