@@ -1,4 +1,4 @@
-// Puts the static site together: node pack.js <folder of the compiled engine> <baked assets> <site folder>
+// Puts the static site together: node pack.js <the compiled engine's script> <baked assets> <site folder>
 
 import {createHash} from 'node:crypto';
 import fs from 'node:fs';
@@ -11,7 +11,7 @@ import {zipSync} from 'fflate';
 const LONGEST_PACKED_SOUND = 64 * 1024;
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const [engineFolder, assetFolder, siteFolder] = process.argv.slice(2).map(folder => path.resolve(folder));
+const [engineScript, assetFolder, siteFolder] = process.argv.slice(2).map(name => path.resolve(name));
 const read = (...parts) => fs.readFileSync(path.join(...parts));
 
 function filesUnder(folder, prefix = '') {
@@ -34,19 +34,19 @@ function splitResources() {
 }
 
 const [archive, lateResources] = splitResources();
-const startingFiles = {'county-seat.wasm': read(engineFolder, 'county-seat.wasm'), 'resources.zip': archive};
+const startingFiles = {'county-seat.wasm': read(engineScript.replace(/js$/, 'wasm')), 'resources.zip': archive};
 const site = {...startingFiles, ...lateResources, 'icon.svg': read(here, 'icon.svg')};
 for (const [name, bytes] of filesUnder(path.join(assetFolder, 'streaming'))) site[`streaming/${name}`] = bytes;
 
 // Every address carries the version, so that a browser never mixes cached files of an older site with new ones.
-const hash = createHash('sha256').update(read(engineFolder, 'county-seat.js'));
+const hash = createHash('sha256').update(read(engineScript));
 for (const bytes of [...Object.values(site), ...filesUnder(path.join(here, 'src')).flat()]) hash.update(bytes);
 const version = hash.digest('hex').slice(0, 12);
 
 const sizes = Object.fromEntries(Object.entries(startingFiles).map(([name, bytes]) => [name, bytes.length]));
 site['county-seat.js'] = buildSync({
     entryPoints: [path.join(here, 'src/main.js')],
-    alias: {engine: path.join(engineFolder, 'county-seat.js')},
+    alias: {engine: engineScript},
     define: {SITE_FILES: JSON.stringify(sizes), SITE_VERSION: JSON.stringify(version)},
     target: 'es2017',  // Old enough for a browser that cannot run the game to be able to say so.
     bundle: true,

@@ -7,6 +7,9 @@ import {gunzipSync, gzipSync} from 'fflate';
 
 export const gzip = bytes => gzipSync(bytes, {mtime: 0});
 
+// fflate skips the checksum when it reads, but works it out when it writes.
+const sameTrailer = (a, b) => String(a.subarray(-8)) === String(b.subarray(-8));
+
 // Null for a damaged stream, or one that would grow beyond the limit.
 export function gunzip(stream, limit) {
     try {
@@ -14,7 +17,7 @@ export function gunzip(stream, limit) {
         if (size > limit) return null;
         // The spare byte shows up a stream that is longer than its trailer says.
         const bytes = gunzipSync(stream, {out: new Uint8Array(size + 1)});
-        return bytes.length === size ? bytes : null;
+        return bytes.length === size && sameTrailer(stream, gzipSync(bytes, {level: 0})) ? bytes : null;
     } catch {
         return null;
     }

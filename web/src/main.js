@@ -77,6 +77,7 @@ async function start(wasmBinary, resources, settings) {
             host.report({type: 'call', object: String(object), method: String(method), text: String(text)});
         },
         ...isUnderTest && {
+            engine,
             look: () => JSON.parse(game.look()),
             session: () => JSON.parse(game.session() || 'null'),
             fastForward: seconds => loop.fastForward(seconds),
