@@ -22,10 +22,10 @@ LAYERS = {
     "app": ["game/states", "frontend"],
 }
 
-# System headers, and the only folders that may include them.
+# System headers, and the only places that may include them.
 CONFINED = {
     r"SDL|curl/|sndfile|zlib|openssl/": "engine/platform/desktop/",
-    r"emscripten": "engine/platform/web/",
+    r"emscripten": ("engine/platform/web/", "app/web_main.cpp"),
     r"GLES": "engine/render/",
 }
 
@@ -49,9 +49,9 @@ def faults(path):
             if layer_of(own[1]) not in reach(layer):
                 yield f"src/{name}:{number}: the layer {layer} may not include {own[1]}"
         elif system := re.match(r"#include <(.+)>", line):
-            for pattern, folder in CONFINED.items():
-                if re.match(pattern, system[1]) and not name.startswith(folder):
-                    yield f"src/{name}:{number}: only {folder} may include {system[1]}"
+            for pattern, places in CONFINED.items():
+                if re.match(pattern, system[1]) and not name.startswith(places):
+                    yield f"src/{name}:{number}: {system[1]} belongs in {places}"
 
 
 if __name__ == "__main__":
