@@ -3,7 +3,6 @@
 #include "engine/data/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/util/log.h"
@@ -24,10 +23,9 @@ void StaticMapRenderer::OnStart() {
     Renderer::Get().onContextReset.Add(this, [this] { _pictureLost = true; });
 }
 
-// The picture is made again after a lost GL context or a change of atlases, but only once the map can be seen.
+// A hidden map cannot be baked, so a picture lost with the GL context is made again when it is next seen.
 void StaticMapRenderer::OnLateUpdate() {
-    const bool isStale = _pictureLost || _bakedInHighDefinition != SpriteLibrary::Get().highDefinition();
-    if (isStale && _meshRenderer->isActiveAndEnabled()) UpdateTexture(false);
+    if (_pictureLost && _meshRenderer->isActiveAndEnabled()) UpdateTexture(false);
 }
 
 void StaticMapRenderer::UpdateTexture(bool renderAll) {
@@ -40,7 +38,6 @@ void StaticMapRenderer::UpdateTexture(bool renderAll) {
     _camera->SetTarget(_renderTexture);
     _camera->Render();
     _pictureLost = false;
-    _bakedInHighDefinition = SpriteLibrary::Get().highDefinition();
 
     SetStaticObjectsActive(false);
     _meshRenderer->node().SetActive(true);

@@ -31,5 +31,4 @@ private:
     Handle<SpriteRenderer> _meshRenderer;
     std::shared_ptr<RenderTexture> _renderTexture;
     bool _pictureLost = false;
-    bool _bakedInHighDefinition = false;
 };

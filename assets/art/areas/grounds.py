@@ -14,4 +14,5 @@ def sprites():
             (x + dx, y + dy) for road in area.roads for x, y in road for dx in (-20, 20) for dy in (-20, 20)]
         across, down = zip(*(project(*corner) for corner in corners))
         left, top = min(across) // 2 * 2, min(down) // 2 * 2 - MARGIN
-        yield area.name, streets.bought_area(area).svg(int(max(across) - left), int(max(down) - top), int(-left), int(-top))
+        sheet = map(int, (max(across) - left, max(down) - top, -left, -top))
+        yield area.name, streets.bought_area(area).svg(*sheet, dense=True)

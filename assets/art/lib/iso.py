@@ -56,10 +56,11 @@ class Drawing:
         self._target = self._solids
         self._in_shade = False
 
-    def svg(self, width, height, pivot_x, pivot_y):
+    def svg(self, width, height, pivot_x, pivot_y, dense=False):
         """The finished picture, with the origin at the given pixel."""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-                f'viewBox="{-pivot_x} {-pivot_y} {width} {height}" data-pivot="{pivot_x},{pivot_y}">'
+                f'viewBox="{-pivot_x} {-pivot_y} {width} {height}" data-pivot="{pivot_x},{pivot_y}" '
+                f'data-dense="{str(dense).lower()}">'
                 f"{self.markup()}</svg>")
 
     def markup(self):

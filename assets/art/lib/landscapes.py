@@ -103,6 +103,9 @@ class Landscape:
                 self.stand(wild_tree, x + dx, y + dy, size)
             self.stand(rock, x - 16, y + 20, .6)
             self.stand(bush, x + 24, y - 16, .9)
+            x, y = area.block
+            self.stand(wild_tree, x + 6, y + 4, .85)
+            self.stand(bush, x + 26, y + 16, 1, DARK_LEAF, flowers)
         streets.town(self.d, flowers)
         streets.roads(self.d, self._roads)
         for _, _, draw, arguments in sorted(self._standing):

@@ -22,9 +22,9 @@ ROADS = [
 HIGHWAYS = [((-900, 75), (-365, 75)), ((75, -900), (75, -360))]  # Scenery: nobody walks on these.
 START = (75, 75)
 GATEWAYS = [(-365, 75), (75, -360), (345, -75), (225, 225), (-225, -75), (-75, -225)]
-# Wait points lie beside the buildings, where a figure covers neither a door nor a badge.
-STOPS = [(75, -15), (-75, -15), (-75, -165), (75, -165), (-75, 135), (75, 135), (225, -15), (225, 135),
-         (-324, 75), (75, -316), (300, -75), (126, -75)]
+# Wait points lie beside the buildings, mostly at the edge of town, where a figure covers no badge or sign.
+STOPS = [(-324, 75), (-176, 75), (-75, 135), (-75, -165), (75, -316), (75, -158), (75, -15), (126, -75), (225, -15),
+         (225, 135)]
 
 CENTRE_SLOTS = ["Recreation", "CommunityDevelopment", "Education", "EnvironmentLandConservation"]
 DEPARTMENT_BLOCKS = {
@@ -43,15 +43,20 @@ class Area:
     stops: list
     popup: str  # Which way its purchase widget opens.
 
+    @property
+    def middle(self):
+        x0, y0, x1, y1 = self.bounds
+        return (x0 + x1) / 2, (y0 + y1) / 2
+
 
 AREAS = [
     Area("NorthWest", (-375, -225, -225, 75), (-300, 0), (-288, -138), [((-365, -75), (-225, -75))], [(-300, -75)], "Right"),
     Area("NorthEast", (-225, -375, 75, -225), (0, -300), (-138, -288), [((-75, -365), (-75, -225))], [(-75, -315)], "Left"),
-    Area("East", (75, -225, 375, -75), (150, -150), (286, -138), [((225, -215), (225, -75))], [(225, -165)], "Up"),
-    Area("SouthEast", (225, -75, 375, 225), (300, 0), (306, 156), [((225, 75), (365, 75))], [(300, 75)], "Left"),
-    Area("SouthWest", (-66, 274, 216, 420), (0, 340), (152, 356), [((75, 225), (75, 400))], [(75, 325)], "Right"),
+    Area("East", (75, -225, 375, -75), (150, -150), (286, -138), [((225, -215), (225, -75))], [(225, -165)], "Left"),
+    Area("SouthEast", (225, -75, 375, 225), (300, 0), (306, 156), [((225, 75), (365, 75))], [(300, 75)], "Up"),
+    Area("SouthWest", (-66, 274, 216, 420), (0, 340), (152, 356), [((75, 225), (75, 400))], [(75, 325)], "Up"),
     Area("West", (-375, 75, -75, 225), (-150, 150), (-286, 158),
-         [((-225, 75), (-225, 225)), ((-225, 225), (-75, 225))], [(-150, 225)], "Up"),
+         [((-225, 75), (-225, 225)), ((-225, 225), (-75, 225))], [(-150, 225)], "Right"),
 ]
 BRIDGE = (75, 242, 292)  # Its x, and the y of either end.
 

@@ -54,7 +54,7 @@ def town(d, plant, colors):
 
 def sprites():
     for theme, (plant, colors) in STYLES.items():
-        for mixture, order in (("a", colors), ("b", colors[::-1])):
+        for mixture, order in (("a", colors), ("b", colors[1:] + colors[:1])):
             for stage, draw in enumerate((hamlet, village, town), 1):
                 drawing = Drawing()
                 lanes(drawing)

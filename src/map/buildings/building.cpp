@@ -12,7 +12,7 @@
 
 namespace {
 
-// The department guide's fader has order 1, so these two stand out from it.
+// The picture rises above the department guide's fader, which has order 1; the tooltip above other tooltips.
 constexpr int ORDER_INSPECTED_PICTURE = 2;
 constexpr int ORDER_LIFTED_TOOLTIP = 3;
 

@@ -121,7 +121,7 @@ def index_lines(page):
 def bake(ctx):
     def write_page(job):
         page, density = job
-        scale = DENSITIES[density]
+        scale = DENSITIES["hd" if any(drawing.dense for drawing, _, _ in page.places) else density]
         layout = [(drawing.key, drawing.box, x, y) for drawing, x, y in page.places]
         png = ctx.cached([Path(__file__), page.size, layout, scale], lambda: paint(ctx, page, scale))
         ctx.write(f"resources/Sprites/{density}/{page.name}.png", png)
