@@ -10,7 +10,7 @@ import {gunzipSync, gzipSync} from 'node:zlib';
 
 import {Player, PROBE_SITE} from './player.js';
 
-const PROBE = {site: PROBE_SITE, scene: 'Empty', device: {viewport: {width: 640, height: 360}}};
+const PROBE = {site: PROBE_SITE, scene: 'Probe', device: {viewport: {width: 640, height: 360}}};
 
 function probe(player, name, ...values) {
     return player.page.evaluate(([name, values]) => countySeat.engine[name](...values), [name, values]);
@@ -89,6 +89,29 @@ test('calls cross between the game and a page that frames it, as data', async t 
     }), text);
     assert.equal(heard, text);
     assert.deepEqual(player.errors.filter(line => !line.includes('404')), []);  // The partner's page has no icon.
+});
+
+test('a partner page logs its user in and keeps the save', async t => {
+    const player = await Player.start(t, PROBE);
+    const {outcomes, gameId} = await player.page.evaluate(async () => {
+        const answer = (method, text) => countySeat.call('PlexaConnector', method, text);
+        window.plexa = {
+            init(id) { this.gameId = id; answer('Init_Success', 'true'); },
+            login() { answer('Login_Success'); },
+            save(text) { this.kept = text; answer('Save_Success'); },
+            getSaves() { answer('GetSaves_Success', this.kept); },
+            newGame() { answer('NewGame_Failure'); },
+        };
+        const outcomes = [];
+        for (const [request, text = ''] of [['Init', 'QS'], ['Login'], ['Save', '{"a":"ñ"}'], ['GetSaves'], ['NewGame']]) {
+            outcomes.push(await new Promise(resolve => countySeat.engine.askPartner(request, text, (...all) => resolve(all))));
+        }
+        return {outcomes, gameId: plexa.gameId};
+    });
+    assert.equal(gameId, '862');
+    assert.deepEqual(outcomes.map(([succeeded]) => succeeded), [true, true, true, true, false]);
+    assert.equal(outcomes[3][1], '{"a":"ñ"}');
+    assert.deepEqual(player.errors, []);
 });
 
 test('sound waits for the first tap, is fetched when needed, and rests with the game in a hidden tab', async t => {

@@ -17,8 +17,8 @@ export const PROBE_SITE = path.join(ROOT, 'build/web/probe-site');
 export const LAPTOP = {viewport: {width: 1366, height: 768}};
 export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 
-const PATIENCE_MS = 120_000;
-const TEST_SCENES = {Gallery: 'tests/engine/ui/data/Scenes/Gallery.xml', Empty: 'web/tests/Empty.xml'};
+const PATIENCE_MS = Number(process.env.PATIENCE_MS ?? 120_000);
+const TEST_SCENES = {Gallery: 'tests/engine/ui/data/Scenes/Gallery.xml', Probe: 'web/tests/Probe.xml'};
 
 let browser;
 before(async () => {

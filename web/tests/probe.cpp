@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/util/time.h"
+#include "online/game_stack/plexa_connector.h"
 
 using emscripten::val;
 
@@ -30,7 +31,20 @@ void Post(const std::string& url, const std::string& cookie, size_t maxReplyByte
 }
 
 void EchoPageCalls() {
-    PageCalls::Expose("Probe", "Echo", &Source(), [](const std::string& text) { PageCalls::Call("partner.hear", text); });
+    PageCalls::Expose("Probe", "Echo", &Source(),
+                      [](const std::string& text) { PageCalls::Call("partner.hear", text); });
+}
+
+// The game's own flow never starts the partner bridge. `done` gets the outcome and the save that the bridge holds.
+void AskPartner(const std::string& request, const std::string& text, val done) {
+    PlexaConnector& bridge = *PlexaConnector::instance;
+    const Action succeed = [done, &bridge] { done(true, bridge.loadedSaveData()); };
+    const Action fail = [done, &bridge] { done(false, bridge.loadedSaveData()); };
+    if (request == "Init") bridge.Init(text, succeed, fail);
+    if (request == "Login") bridge.Login(succeed, fail);
+    if (request == "Save") bridge.Save(text, succeed, fail);
+    if (request == "GetSaves") bridge.GetSaves(succeed, fail);
+    if (request == "NewGame") bridge.NewGame(succeed, fail);
 }
 
 void PlayResource(const std::string& path, bool loop) {
@@ -59,11 +73,16 @@ EMSCRIPTEN_BINDINGS(probe) {
     function("load", &Preferences::GetString);
     function("post", &Post);
     function("echoPageCalls", &EchoPageCalls);
+    function("askPartner", &AskPartner);
     function("playResource", &PlayResource);
-    function("playStreamed", +[](Text path) { Source().StartRoutine(PlayStreamed(path)); });
-    function("isPlaying", +[] { return Source().isPlaying(); });
+    function(
+        "playStreamed", +[](Text path) { Source().StartRoutine(PlayStreamed(path)); });
+    function(
+        "isPlaying", +[] { return Source().isPlaying(); });
     function("gameTime", &Time::time);
-    function("gzip", +[](Text text) { return Base64::Encode(Gzip::Compress(text)); });
+    function(
+        "gzip", +[](Text text) { return Base64::Encode(Gzip::Compress(text)); });
     function("gunzip", &Gunzip);
-    function("hmac", +[](Text key, Text message) { return HmacSha256(key, message); });
+    function(
+        "hmac", +[](Text key, Text message) { return HmacSha256(key, message); });
 }
