@@ -18,6 +18,9 @@ protected:
         Log::SetPrintLevel(LogKind::Error);
         LocalizationLanguage::onMissingText.Add(
             this, [](const LocalizationLanguage&, std::string_view key) { ADD_FAILURE() << "no text for " << key; });
+        Log::onMessage.Add(this, [this](LogKind kind, const std::string& line) {
+            if (kind == LogKind::Warning) _warnings.push_back(line);
+        });
         Open("AMB");
     }
     ~StagedGameTest() override { CheckErrors(); }
@@ -70,6 +73,8 @@ protected:
         return {errors.begin() + std::exchange(_errorsTaken, std::ssize(errors)), errors.end()};
     }
 
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
     std::optional<StagedGame> stage;
 
 private:
@@ -78,4 +83,5 @@ private:
     }
 
     std::ptrdiff_t _errorsTaken = 0;
+    std::vector<std::string> _warnings;
 };
