@@ -94,7 +94,7 @@ void Resident::StateWaiting::FindNewPosition() {
 // A point that someone is still walking to counts as free, so whoever arrives second moves on.
 void Resident::StateWaiting::HandleArrival() {
     _resident.onPathComplete.Remove(this, &StateWaiting::HandleArrival);
-    if (IsCrowded(_resident.position())) {
+    if (IsSpotTaken()) {
         FindNewPosition();
     } else {
         _resident.FaceFront();
@@ -112,6 +112,14 @@ Waypoint* Resident::StateWaiting::FindWaitPoint() const {
 
 bool Resident::StateWaiting::IsCrowded(Vec2 position) const {
     return Game::instance->AreThereNearbyResidents({position, 0}, CROWD_RADIUS, &_resident);
+}
+
+// Only by someone standing still: two who walked side by side would otherwise drive each other on for ever.
+bool Resident::StateWaiting::IsSpotTaken() const {
+    const auto residents = Game::instance->map().node().GetComponentsInChildren<Resident>();
+    return std::any_of(residents.begin(), residents.end(), [this](const Resident* other) {
+        return other != &_resident && !other->path && Distance(other->position(), _resident.position()) < CROWD_RADIUS;
+    });
 }
 
 void Resident::StateFollowing::Enter() {

@@ -28,6 +28,7 @@ public:
 private:
     Waypoints::Waypoint* FindWaitPoint() const;
     bool IsCrowded(Vec2 position) const;
+    bool IsSpotTaken() const;
     void HandleArrival();
     void HandleHoldComplete();
     void HandleLeaveProgress();
