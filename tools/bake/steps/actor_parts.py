@@ -23,8 +23,8 @@ def add(parent, tag, **attributes):
     return ElementTree.SubElement(parent, tag, texts)
 
 
-def sprite(parent, layer, name, **attributes):
-    order = LAYERS.index(layer) + 1
+def sprite(parent, layer, name, drawn_as=None, **attributes):
+    order = LAYERS.index(drawn_as or layer) + 1
     return add(parent, "Sprite", name=layer, sprite=f"people/{name}", sortingOrder=order, pixelsPerUnit=1, **attributes)
 
 
@@ -62,8 +62,9 @@ def add_body(factory, name, body, facing):
     legs = part(factory, "Legs", name, facing, forSkirt=skirted, nearLeg="NearLeg", farLeg="FarLeg")
     for side, outwards in (("Far", -1), ("Near", 1)):
         shoulder = add(arms, "Node", name=f"{side}Shoulder", position=f"{outwards * body.shoulder},{SHOULDER_HEIGHT}")
-        sprite(shoulder, f"{side}Arm", "arm", flipX=outwards < 0)
-        sprite(shoulder, f"{side}Sleeve", f"sleeve/{name}", flipX=outwards < 0)
+        depth = "Far" if facing == "Back" else side  # From behind, the body hides both arms.
+        sprite(shoulder, f"{side}Arm", "arm", f"{depth}Arm", flipX=outwards < 0)
+        sprite(shoulder, f"{side}Sleeve", f"sleeve/{name}", f"{depth}Sleeve", flipX=outwards < 0)
         sprite(legs, f"{side}Leg", f"leg/{name}/{facing.lower()}", position=f"{outwards * HIP_SPREAD},0")
 
 
