@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 #include "framework/toolkit/timer.h"
 #include "game/game.h"
 #include "map/actors/actor_factory.h"
@@ -41,6 +42,7 @@ public:
         game.actorFactory().Initialize();
         game.staticMapRenderer().node().SetActive(true);
         game.camMain().node().SetActive(true);
+        World::Get().Find("Views/Preload")->SetActive(false);
         game.camMain().SetCullingMask({"Default", "Resident"});
         Frames();
 

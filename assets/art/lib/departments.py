@@ -340,14 +340,14 @@ def assessor(d, coast):
 
 def emergency(d, coast):
     _lot(d, "#d8d8d2")
-    _mast(d, -26, -26, 0, 72)
+    _mast(d, 30, -32, 0, 66)
     centre = d.box(-36, -18, 14, 18, 34, PAPER)
     d.band(centre, 19, 3, RED)
     d.windows(centre, 24, 5, 3, height=5)
     for x in (-23, 1):
         d.shutter(centre, x, 18, 16, "#e2574a")
     top = d.flat_roof(centre, RED, "#d3d6dc")
-    with d.upright(-14, 0, top):
+    with d.upright(-18, 4, top):
         d.stroke([(0, 0), (0, 8)], SLATE, 2)
         d.ellipse(0, 12, 10, 6.5, STEEL, transform="rotate(40 0 12)")
         d.ellipse(-.5, 13.5, 9, 4.6, WHITE, transform="rotate(40 0 12)")

@@ -142,7 +142,8 @@ class Drawing:
     def stroke(self, data, color, width=1, **attributes):
         """A line along path data or a list of points."""
         style = {"stroke_linecap": "round", "stroke_linejoin": "round", **attributes}
-        self.path(data if isinstance(data, str) else "M" + _points(data), None, stroke=color, stroke_width=width, **style)
+        self.path(data if isinstance(data, str) else "M" + _points(data), None, stroke=color, stroke_width=width,
+                  **style)
 
     def arch(self, middle, bottom, width, height, color):
         half = width / 2
@@ -190,12 +191,14 @@ class Drawing:
         across = radius * math.sqrt(2)
         with self.upright(x, y, z):
             self.path(f"M{-across},0a{across},{across / 2} 0 0 1 {2 * across},0L0,{height}z", color)
-            self.path(f"M{across * .28},{-across * .48}A{across},{across / 2} 0 0 1 {across},0L0,{height}z", shaded(color))
+            self.path(f"M{across * .28},{-across * .48}A{across},{across / 2} 0 0 1 {across},0L0,{height}z",
+                      shaded(color))
 
     def dome(self, x, y, radius, height, color, z=0):
         across = radius * math.sqrt(2)
         with self.upright(x, y, z):
-            self.path(f"M{-across},0a{across},{across / 2} 0 0 1 {2 * across},0A{across},{height} 0 0 1 {-across},0", color)
+            self.path(f"M{-across},0a{across},{across / 2} 0 0 1 {2 * across},0A{across},{height} 0 0 1 {-across},0",
+                      color)
             self.path(f"M{across * .28},{-across * .48}A{across},{across / 2} 0 0 1 {across},0A{across},{height} 0 0 1 "
                       f"0,{height}Q{across * .5},{height * .6} {across * .28},{-across * .48}", shaded(color))
             self.stroke(f"M{-across * .68},{height * .2}Q{-across * .62},{height * .6} {-across * .3},{height * .78}",
@@ -330,5 +333,6 @@ class Drawing:
         self.box(x0 - 1, y, x1 + 1, y + depth + 4, z / 2 + .8, STONE)
         self.box(x0, y, x1, y + depth + 1, z + 1.5, STONE)
         for i in range(columns):
-            self.cylinder(x0 + 2.5 + (x1 - x0 - 5) * i / (columns - 1), y + depth - 2, 1.4, height - 1.5, color, z + 1.5)
+            self.cylinder(x0 + 2.5 + (x1 - x0 - 5) * i / (columns - 1), y + depth - 2, 1.4, height - 1.5, color,
+                          z + 1.5)
         self.gable(self.box(x0, y, x1, y + depth, 3, color, z + height), (x1 - x0) * .27, roof, "y", 1)

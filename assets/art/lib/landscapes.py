@@ -200,7 +200,8 @@ def _ripples(land, places):
 def valley():
     land = Landscape(4, "#80ba63")
     d = land.d
-    river = smooth([(-880, -70), (-790, -22), (-690, -42), (-590, -28), *(project(x, 268) for x in range(-200, 301, 100)),
+    river = smooth([(-880, -70), (-790, -22), (-690, -42), (-590, -28),
+                    *(project(x, 268) for x in range(-200, 301, 100)),
                     (96, 318), (130, 372), (230, 400), (300, 460)])
     lake = smooth([(470, -60), (530, -88), (610, -74), (650, -40), (600, -8), (520, -18)], True)
     land.is_dry = lambda point: (all(math.dist(point, bend) > 34 for bend in river)
@@ -210,7 +211,8 @@ def valley():
     land.meadows((PAPER, GOLD, BLOSSOM))
     with d.ground():
         bed = [at(*point) for point in river]
-        for color, width, shift in ((mix(land.grass, GREEN, .18), 54, 0), ("#e6d8a8", 46, 0), (shaded(WATER, .2), 37, 0),
+        for color, width, shift in ((mix(land.grass, GREEN, .18), 54, 0), ("#e6d8a8", 46, 0),
+                                    (shaded(WATER, .2), 37, 0),
                                     (WATER, 33, 1.5), (lit(WATER, .14), 15, 3)):
             d.stroke([(x + shift, y + shift) for x, y in bed], color, width)
     with d.backdrop():
@@ -220,9 +222,12 @@ def valley():
 
     land.add_road(((345, -75), (900, -75)))
     for bounds, soil, crop in (((400, -48, 490, 30), "#e9c85e", "#d9ae45"), ((400, 38, 490, 130), SOIL, "#7cc257"),
-                               ((498, -48, 590, 70), "#a5cf62", "#6fae4c"), ((400, -200, 480, -102), "#b7d56c", "#8cbd55"),
-                               ((488, -190, 580, -102), "#e9c85e", "#d9ae45"), ((588, -230, 680, -102), SOIL, "#e79a45"),
-                               ((-200, 320, -100, 400), "#e9c85e", "#d9ae45"), ((-200, 408, -100, 500), SOIL, "#7cc257"),
+                               ((498, -48, 590, 70), "#a5cf62", "#6fae4c"),
+                               ((400, -200, 480, -102), "#b7d56c", "#8cbd55"),
+                               ((488, -190, 580, -102), "#e9c85e", "#d9ae45"),
+                               ((588, -230, 680, -102), SOIL, "#e79a45"),
+                               ((-200, 320, -100, 400), "#e9c85e", "#d9ae45"),
+                               ((-200, 408, -100, 500), SOIL, "#7cc257"),
                                ((-90, 450, 30, 540), "#a5cf62", "#6fae4c")):
         land.field(*bounds, soil, crop)
     land.stand(barn, 440, -245, clear=48)
@@ -238,9 +243,11 @@ def valley():
     evergreen = [(pine,), (pine, "#3b8f66"), (pine,), (tree, DARK_LEAF)]
     broadleaf = [(tree,), (tree, DARK_LEAF), (tree,), (tree, AUTUMN), (poplar,)]
     for wood in ((0, -290, 170, 110), (-370, -290, 170, 110), (370, -290, 170, 110), (-660, -100, 190, 90),
-                 (720, -90, 170, 90), (-720, -340, 150, 60), (740, -330, 130, 50), (-760, 320, 170, 90), (520, -150, 80, 20)):
+                 (720, -90, 170, 90), (-720, -340, 150, 60), (740, -330, 130, 50), (-760, 320, 170, 90),
+                 (520, -150, 80, 20)):
         land.wood(*wood, evergreen)
-    for wood in ((-760, 50, 110, 30), (-520, 300, 160, 45), (-60, 380, 170, 50), (330, 370, 150, 35), (760, 40, 100, 25),
+    for wood in ((-760, 50, 110, 30), (-520, 300, 160, 45), (-60, 380, 170, 50), (330, 370, 150, 35),
+                 (760, 40, 100, 25),
                  (480, -10, 90, 16), (-520, -130, 60, 10), (0, 0, 900, 170)):
         land.wood(*wood, broadleaf)
     land.wood(0, 0, 900, 110, [(bush,), (bush, DARK_LEAF, PAPER), (rock,)])
@@ -254,7 +261,8 @@ def coast():
                     *(project(x, 244) for x in range(-220, 301, 104)), (150, 318), (270, 300), (380, 262), (470, 268),
                     (560, 298), (650, 272), (668, 210), (612, 150), (606, 70), (680, 10), (790, -10), (900, -70)])
     mainland = shore + [(900, -520), (-900, -520)]
-    island = smooth([project(*point) for point in ((-74, 300), (-30, 290), (75, 290), (180, 290), (226, 304), (236, 370),
+    island = smooth([project(*point) for point in ((-74, 300), (-30, 290), (75, 290), (180, 290), (226, 304),
+                                                   (236, 370),
                                                    (212, 424), (80, 432), (-56, 426), (-92, 370))], True)
     islet = smooth([(-760, 150), (-700, 126), (-640, 150), (-668, 184), (-735, 182)], True)
     lands = (mainland, island, islet)
@@ -262,11 +270,14 @@ def coast():
                                     for outline in lands)
     with d.backdrop():
         d.rect(-900, -500, 1800, 1000, "#3f9fd2")
-        for color, width in (("#4baddb", 190), ("#5dbde2", 104), ("#7fd3e4", 48), (lit("#7fd3e4", .8), 17), ("#dfc890", 10)):
+        for color, width in (("#4baddb", 190), ("#5dbde2", 104), ("#7fd3e4", 48), (lit("#7fd3e4", .8), 17),
+                             ("#dfc890", 10)):
             for outline in lands:
-                d.polygon([(x, y + 3) for x, y in outline], color, stroke=color, stroke_width=width, stroke_linejoin="round")
+                d.polygon([(x, y + 3) for x, y in outline], color, stroke=color, stroke_width=width,
+                          stroke_linejoin="round")
         _ripples(land, [place for place in (land.anywhere() for _ in range(330))
-                        if not any(inside((place[0] + step, place[1] - 12), outline) for outline in lands for step in (-14, 30))])
+                        if not any(inside((place[0] + step, place[1] - 12), outline) for outline in lands
+                                   for step in (-14, 30))])
         d.add('<clipPath id="land">')
         for outline in lands:
             d.polygon(outline, INK)
@@ -291,10 +302,12 @@ def coast():
     land.stand(pier, 330, 238, 50)
     for i, color in enumerate((RED, SKY, GOLD, TEAL)):
         land.stand(beach_hut, *at(-722 + i * 19, -196 + i * 12), color, clear=20)
-    for across, down, color in ((-642, -108, RED), (-612, -68, TEAL), (250, 290, RED), (300, 274, PLUM), (345, 260, TEAL),
+    for across, down, color in ((-642, -108, RED), (-612, -68, TEAL), (250, 290, RED), (300, 274, PLUM),
+                                (345, 260, TEAL),
                                 (640, 12, RED), (700, -12, GOLD)):
         land.stand(parasol, *at(across, down), color, clear=18)
-    for across, down, size in ((676, 262, 1.8), (660, 288, 1.2), (690, 232, 1.1), (-625, 172, 1.3), (-770, 176, 1), (-520, 300, 1.5),
+    for across, down, size in ((676, 262, 1.8), (660, 288, 1.2), (690, 232, 1.1), (-625, 172, 1.3), (-770, 176, 1),
+                               (-520, 300, 1.5),
                                (-498, 310, .9), (770, 130, 1.6), (792, 140, 1)):
         land.stand(rock, *at(across, down), size)
     for across, down, size in ((10, -300, .95), (150, -345, .8), (-150, -345, .85), (680, -185, 1), (800, -150, .8),
@@ -309,7 +322,8 @@ def coast():
     for wood in ((-700, 152, 50, 30), (-560, -110, 90, 26), (480, 220, 110, 26), (560, 60, 70, 18), (730, -50, 120, 24),
                  (270, 262, 100, 12), (0, 0, 900, 130)):
         land.wood(*wood, palms)
-    for wood in ((0, -290, 190, 80), (-370, -290, 160, 60), (370, -290, 160, 60), (-760, -330, 140, 40), (740, -320, 140, 40)):
+    for wood in ((0, -290, 190, 80), (-370, -290, 160, 60), (370, -290, 160, 60), (-760, -330, 140, 40),
+                 (740, -320, 140, 40)):
         land.wood(*wood, grove)
     land.wood(0, 0, 900, 130, [(bush,), (bush, DARK_LEAF, "#ef7f6a")])
     return land.finish("#ef7f6a", palm)

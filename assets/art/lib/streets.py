@@ -87,7 +87,7 @@ def bought_area(area):
     # The county's roads are drawn again where the new ones join them, which opens the kerb.
     joined = Drawing()
     roads(joined, plan.ROADS + area.roads)
-    reach = plan.KERB + 2
+    reach = 30  # Past the crossings of the new junction.
     windows = "".join(
         '<polygon points="{}"/>'.format(" ".join("{},{}".format(*project(x, y)) for x, y in (
             (ax - reach, ay - reach), (bx + reach, ay - reach), (bx + reach, by + reach), (ax - reach, by + reach))))

@@ -13,5 +13,6 @@ def sprites():
     for theme, draw in (("ambrel", landscapes.valley), ("quessa", landscapes.coast)):
         drawing = draw()
         for name, (width, pivot) in cuts.items():
-            yield f"{theme}/{name}", drawing.svg(width, plan.HALF_HEIGHT * 2, pivot, plan.HALF_HEIGHT + plan.ORIGIN_DROP,
+            yield f"{theme}/{name}", drawing.svg(width, plan.HALF_HEIGHT * 2, pivot,
+                                                 plan.HALF_HEIGHT + plan.ORIGIN_DROP,
                                                  dense=name == "middle")

@@ -83,7 +83,7 @@ def areas():
     for index, area in enumerate(plan.AREAS):
         SubElement(parent, "Node", name=area.name, template="Prefabs/map/Expansion", area=area.name, popup=area.popup,
                    plot=standing(plan.lot(area.block)), township=standing(area.township), sign=standing(area.middle),
-                   houses="towns/${theme}/" + "ab"[index % 2])
+                   houses="map/township/${theme}/" + "ab"[index % 2])
     return root
 
 

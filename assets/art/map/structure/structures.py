@@ -100,7 +100,8 @@ def ferris_wheel(d):
     d.box(-24, -12, 20, 6, 3, PLUM)
     d.line([(-18, -8, 3), (-2, -5, hub), (14, -8, 3)], shaded(STEEL), 2.2)
     with d.left(-3):
-        spokes = [(-2 + radius * math.cos(i * math.pi / 5), hub + radius * math.sin(i * math.pi / 5)) for i in range(10)]
+        spokes = [(-2 + radius * math.cos(i * math.pi / 5), hub + radius * math.sin(i * math.pi / 5))
+                  for i in range(10)]
         for spoke in spokes:
             d.stroke([(-2, hub), spoke], WHITE, 1.1)
         d.circle(-2, hub, radius, None, stroke=RED, stroke_width=2.2)
