@@ -19,6 +19,7 @@ export class Keyboard {
     #report;
     #known = PADDING;
     #field = null;
+    #isComposing = false;
 
     constructor(stage, canvas, input, report) {
         this.#stage = stage;
@@ -27,18 +28,19 @@ export class Keyboard {
         this.#report = report;
         addEventListener('keydown', event => this.#handleKey(event));
         input.addEventListener('input', event => this.#handleInput(event));
+        input.addEventListener('compositionstart', () => this.#isComposing = true);
+        input.addEventListener('compositionend', () => this.#isComposing = false);
+        document.addEventListener('selectionchange', () => this.#keepCaretAtEnd());
         visualViewport.addEventListener('resize', () => this.#keepFieldVisible());
         visualViewport.addEventListener('scroll', () => this.#keepFieldVisible());
     }
 
     // The field is in CSS pixels from the canvas's top left.
     show(field, isPassword) {
-        const isNew = !this.#field;
         this.#field = field;
         this.#input.type = isPassword ? 'password' : 'text';
         for (const [side, length] of Object.entries(field)) this.#input.style[side] = `${length}px`;
-        this.#reset();
-        if (isNew) this.takeFocus();
+        this.takeFocus();
         this.#keepFieldVisible();
     }
 
@@ -50,6 +52,7 @@ export class Keyboard {
 
     // Phones raise their keyboard only if this happens during a tap.
     takeFocus() {
+        this.#reset();
         (this.#field ? this.#input : this.#canvas).focus({preventScroll: true});
     }
 
@@ -77,6 +80,14 @@ export class Keyboard {
 
     #reset() {
         this.#known = this.#input.value = PADDING;
+        this.#isComposing = false;
+    }
+
+    // Some keyboards slide the caret. Typing in the midst of the padding would read as a long run of deletions.
+    #keepCaretAtEnd() {
+        const end = this.#input.value.length;
+        const hasStrayed = document.activeElement === this.#input && this.#input.selectionStart !== end;
+        if (hasStrayed && !this.#isComposing) this.#input.setSelectionRange(end, end);
     }
 
     #keepFieldVisible() {

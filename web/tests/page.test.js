@@ -56,6 +56,8 @@ test('a phone plays by touch, raises its keyboard during the tap, and keeps the 
     await fieldReads(player, 'Penn');
     await devtools.send('Input.insertText', {text: 'Peña'});
     await fieldReads(player, 'Peña');
+    await page.evaluate(() => typing.setSelectionRange(3, 3));
+    await page.waitForFunction(() => typing.selectionStart === typing.value.length);
 
     const field = await page.evaluate(() => {
         Object.defineProperty(visualViewport, 'height', {value: 120});
@@ -65,6 +67,7 @@ test('a phone plays by touch, raises its keyboard during the tap, and keeps the 
     assert.ok(field.top >= 0 && field.bottom <= 120, JSON.stringify(field));
     await page.keyboard.press('Enter');
     await focusIs(player, 'canvas');
+    assert.equal((await page.inputValue('#typing')).trim(), '', 'what was typed may be a password');
     assert.equal((await page.locator('#canvas').boundingBox()).y, 0);
     assert.deepEqual(player.errors, []);
 });
