@@ -65,8 +65,6 @@ public:
     static constexpr int CANVAS_PERSISTENT = 0;
     static constexpr int CANVAS_DYNAMIC = 1;
     static constexpr int CANVAS_LOADING = 2;
-    static constexpr const char* MONTHS[] = {"Jan.", "Feb.", "Mar.", "Apr.", "May",  "Jun.",
-                                             "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
     /// By MusicType.
     static constexpr const char* MUSIC_NAMES[] = {"music2", "music1", "music4"};
     static const std::vector<std::string> PRELOAD_SOUNDS;
@@ -167,6 +165,8 @@ public:
     /// Which variant of a voice clip speaks this unprocessed text.
     std::string ParseVOTextForSuffix(const std::string& text);
     std::string ParseVOTextForSuffix(const LocalizationKey& key);
+    /// The abbreviation of a month, counted from 0, in the current language.
+    static std::string MonthName(int month);
     /// "$12,500" or "$12 500", by language.
     static std::string ParseCost(int cost, bool includeDollar);
     static std::string ParseCost(std::string_view text);

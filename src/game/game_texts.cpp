@@ -70,6 +70,8 @@ std::string Game::ParseVOTextForSuffix(const LocalizationKey& key) {
     return ParseVOTextForSuffix(LanguageManager::Instance->Current().GetWithoutProcessing(key));
 }
 
+std::string Game::MonthName(int month) { return Localize("Month_" + std::to_string(month)); }
+
 std::string Game::ParseCost(int cost, bool includeDollar) {
     return ParseCost((includeDollar ? "$" : "") + Utils::FormatNumber(cost, "N0"));
 }
