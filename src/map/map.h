@@ -58,6 +58,8 @@ public:
     void RecycleAllResidents();
     void MovePlayerToStart();
 
+    /// What a tap at that point of the camera's plane would hit, if anything.
+    static Node* TargetAt(Vec3 point);
     /// Acts on this frame's press, if there is one.
     void UpdateInput();
     /// The same while the department guide is open, when a press can only pick a building.

@@ -16,20 +16,15 @@ constexpr std::string_view TARGET_TAGS[] = {"Building", "Tooltip", "Resident", "
 
 struct Press {
     Vec3 point;
-    Node* target = nullptr;  // The front-most tagged thing under the pointer.
+    Node* target = nullptr;
 };
 
 /// Nothing unless the pointer went down this frame, and on the map rather than on a widget over it.
 std::optional<Press> ReadPress() {
     if (!Input::pointerWentDown() || Utils::Util::IsPointerOverUIObject()) return std::nullopt;
 
-    Press press{Game::instance->camMain().ScreenToWorld(Input::pointerPosition())};
-    for (const Collider* hit : Collider::RaycastAll(press.point, RAY_LENGTH)) {
-        Node& node = hit->node();
-        if (std::find(std::begin(TARGET_TAGS), std::end(TARGET_TAGS), node.tag) == std::end(TARGET_TAGS)) continue;
-        if (!press.target || node.position().z < press.target->position().z) press.target = &node;
-    }
-    return press;
+    const Vec3 point = Game::instance->camMain().ScreenToWorld(Input::pointerPosition());
+    return Press{point, Map::TargetAt(point)};
 }
 
 template <class T>
@@ -38,6 +33,16 @@ T& OwnerOf(const Node& target) {
 }
 
 }  // namespace
+
+Node* Map::TargetAt(Vec3 point) {
+    Node* target = nullptr;
+    for (const Collider* hit : Collider::RaycastAll(point, RAY_LENGTH)) {
+        Node& node = hit->node();
+        if (std::find(std::begin(TARGET_TAGS), std::end(TARGET_TAGS), node.tag) == std::end(TARGET_TAGS)) continue;
+        if (!target || node.position().z < target->position().z) target = &node;
+    }
+    return target;
+}
 
 void Map::UpdateInput() {
     const std::optional<Press> press = ReadPress();

@@ -4,15 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_report.h"
 #include "engine/engine.h"
 #include "engine/platform/headless/headless_platform.h"
-#include "engine/platform/input.h"
-#include "engine/util/object.h"
+#include "playtest/pilot.h"
 
-/// Runs the real game with no display, and plays it as a player does: by looking, tapping and typing.
-/// Positions are in pixels from the top left. Whatever cannot be done throws, saying why.
-class Driver : public Object {
+/// Runs the real game with no display, for a tool or a test to play.
+class Driver : public Pilot {
 public:
     struct Options {
         std::string scene = "Game";
@@ -35,25 +32,7 @@ public:
 
     HeadlessPlatform& platform() { return _platform; }
 
-    void Frames(int count = 1);
-    /// At least one frame.
-    void Step(float seconds);
-    /// Steps until the condition holds. False if it still does not after that long.
-    bool StepUntil(const std::function<bool()>& condition, float limitSeconds = 30);
-
-    // Each of these lets the frames pass that the game needs to notice it.
-    void Tap(Vec2 position);
-    void Drag(Vec2 from, Vec2 to);
-    void Type(const std::string& text);
-    void Press(Key key);
     void Resize(PixelSize size);
-
-    ScreenReport Look() const { return ScreenReport::Take(); }
-    /// The topmost visible widget whose text is this, or whose path is this or ends in "/" and this.
-    /// One that can be tapped comes before one that cannot.
-    std::optional<ScreenReport::Widget> FindWidget(std::string_view pathOrText) const;
-    /// Waits until that widget is there, enabled and at rest, and taps it.
-    void TapWidget(const std::string& pathOrText);
     /// Saves the screen as a PNG file.
     void Shot(const std::string& path) const;
 
@@ -61,6 +40,8 @@ public:
     const std::vector<std::string>& errors() const { return _errors; }
 
 private:
+    void Frame() override { _platform.Step(*_engine); }
+
     std::vector<std::string> _errors;
     HeadlessPlatform _platform;
     std::optional<Engine> _engine;
