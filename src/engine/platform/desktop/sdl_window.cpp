@@ -7,6 +7,11 @@
 #include "engine/platform/application.h"
 #include "engine/platform/desktop/environment.h"
 
+#if __has_feature(address_sanitizer)
+// Once the GL driver is unloaded, what its globals held looks leaked. Under the leak checker it stays loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace {
 
 constexpr PixelSize SMALLEST_WINDOW{480, 360};
@@ -38,7 +43,8 @@ void SdlWindow::Open(const Options& options) {
         throw std::runtime_error("Cannot open a window: there is no display");
     } else {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
-                                EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11", SDL_HINT_DEFAULT);
+                                EnvironmentVariable("WAYLAND_DISPLAY").empty() ? "x11" : "wayland,x11",
+                                SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -80,10 +86,13 @@ PixelSize SdlWindow::size() const {
 bool SdlWindow::isFullScreen() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN; }
 
 void SdlWindow::SetResolution(PixelSize size) {
-    SDL_SetWindowSize(_window, static_cast<int>(size.width / pixelRatio()), static_cast<int>(size.height / pixelRatio()));
+    SDL_SetWindowSize(_window, static_cast<int>(size.width / pixelRatio()),
+                      static_cast<int>(size.height / pixelRatio()));
 }
 
-bool SdlWindow::isVisible() const { return !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)); }
+bool SdlWindow::isVisible() const {
+    return !(SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
 
 void SdlWindow::Present() { SDL_GL_SwapWindow(_window); }
 
@@ -92,4 +101,3 @@ float SdlWindow::pixelRatio() const {
     SDL_GetWindowSize(_window, &width, nullptr);
     return static_cast<float>(size().width) / static_cast<float>(width);
 }
-
