@@ -3,12 +3,26 @@
 #include "engine/data/component_registry.h"
 #include "game_views/common/fader.h"
 #include "game_views/common/npc_portrait.h"
+#include "game_views/creation/creation_building.h"
+#include "game_views/creation/creation_view.h"
+#include "game_views/front/credits_view.h"
+#include "game_views/front/freeze_view.h"
+#include "game_views/front/game_version_select_view.h"
+#include "game_views/front/generic_message_view.h"
+#include "game_views/front/loading_view.h"
+#include "game_views/title/game_splash.h"
+#include "game_views/title/title_view.h"
+#include "game_views/title/versioned_title_screen.h"
 #include "game_views/voiceover/mute_toggle.h"
 #include "game_views/voiceover/vo_widget.h"
 #include "game_views/voiceover/voice_manager.h"
 
 void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each family.
+    registry
+        .Add<CreditScrollerControl, CreditsView, FreezeView, GameVersionSelectView, GenericMessageView, LoadingView>();
+    registry.Add<GameSplash, TitleView, VersionedTitleScreen>();
+    registry.Add<CreationBuilding, CreationView>();
     registry.Add<Fader, NpcPortrait>();
     registry.Add<MuteToggle, VoiceManager, VOWidget>();
 }

@@ -44,7 +44,7 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 void ScrollView::OnDrag(const PointerEvent& event) {
     if (!_grip || range() == 0) return;
     const float pulled = *_grip + viewport().PixelToLocal(event.position).y;
-    SetOffset(Lerp(std::clamp(pulled, 0.f, range()), pulled, OVERPULL));
+    SetOffset(Lerp(Bounded(pulled), pulled, OVERPULL));
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
@@ -54,12 +54,13 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 
 void ScrollView::OnWheel(const PointerEvent& event) {
     _velocity = 0;
-    SetOffset(std::clamp(offset() - event.wheel.y * _wheelStep, 0.f, range()));
+    SetOffset(Bounded(offset() - event.wheel.y * _wheelStep));
 }
 
 void ScrollView::Describe(Fields& fields) {
     fields.Require("content", _content);
     fields("wheelStep", _wheelStep);
+    fields("bounded", _bounded);
 }
 
 void ScrollView::OnLateUpdate() {
@@ -85,17 +86,19 @@ void ScrollView::SetOffset(float offset) {
     _content->node().SetLocalPosition({position.x, offset, position.z});
 }
 
+float ScrollView::Bounded(float offset) const { return _bounded ? std::clamp(offset, 0.f, range()) : offset; }
+
 void ScrollView::Coast(float seconds) {
     if (std::abs(_velocity) < SLOWEST_COAST) _velocity = 0;
     if (_velocity == 0 && offset() == 0) return;
 
-    const float excess = offset() - std::clamp(offset(), 0.f, range());
+    const float excess = offset() - Bounded(offset());
     _springingBack &= std::abs(excess) > 0.5f;
     if (_springingBack) {
         _velocity = 0;
         SetOffset(offset() - excess * (1 - std::exp(-SPRING * seconds)));
     } else {
-        SetOffset(std::clamp(offset() + _velocity * seconds, 0.f, range()));
+        SetOffset(Bounded(offset() + _velocity * seconds));
         _velocity *= std::exp(-FRICTION * seconds);
     }
 }

@@ -30,10 +30,13 @@ protected:
 private:
     float offset() const;
     void SetOffset(float offset);
+    float Bounded(float offset) const;
     void Coast(float seconds);
 
     Handle<RectTransform> _content;
     float _wheelStep = 60;
+    /// When false the content may rest past either end, and whoever moves it sets the limits.
+    bool _bounded = true;
 
     /// The content's offset minus the pointer's height, while it is being dragged.
     std::optional<float> _grip;

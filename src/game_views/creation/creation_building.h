@@ -1,0 +1,16 @@
+/// The picture, beside an Image, of the building that the chosen edition has for one department slot.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/game_types.h"
+
+class CreationBuilding : public Component {
+public:
+    ServiceType service() const;
+    void Describe(Fields& fields) override;
+
+private:
+    void OnCreate() override;
+
+    LegacyServiceType _legacyServiceType = LegacyServiceType::Works;
+};

@@ -1,0 +1,6 @@
+/// The help book.
+#pragma once
+
+#include "framework/views/base_view.h"
+
+class HelpView : public BaseView {};
