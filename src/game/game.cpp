@@ -47,7 +47,8 @@ void Game::OnCreate() {
 
 void Game::OnStart() {
     for (const auto& language : LanguageManager::Instance->GetAvailableLanguages()) {
-        language->AddPostProcessingByValue(this, [this](std::string_view, const std::string& text) { return ParseString(text); });
+        language->AddPostProcessingByValue(
+            this, [this](std::string_view, const std::string& text) { return ParseString(text); });
     }
 }
 
@@ -63,7 +64,8 @@ void Game::SetGameVersion(std::string_view versionCode) {
     const auto& editions = _versionConfigs->editions;
     const auto chosen = std::find_if(editions.begin(), editions.end(),
                                      [&](const VersionConfig& edition) { return edition.versionCode == versionCode; });
-    if (chosen == editions.end()) throw std::invalid_argument(fmt::format("[Game] There is no edition '{}'", versionCode));
+    if (chosen == editions.end())
+        throw std::invalid_argument(fmt::format("[Game] There is no edition '{}'", versionCode));
     _gameVersion = &*chosen;
     MacroManager::Instance->editionCode = chosen->versionCode;
 }

@@ -126,7 +126,9 @@ int Game::GetYearlyRevenue(float tax) const {
 }
 
 int Game::CaculateImmediateTaxApproval(float sales, float property) const {
-    const auto effect = [](float rise, int perTenth) { return RoundToInt(rise / 0.1f * static_cast<float>(-perTenth)); };
+    const auto effect = [](float rise, int perTenth) {
+        return RoundToInt(rise / 0.1f * static_cast<float>(-perTenth));
+    };
     return SaturatingAdd(effect(sales - session.salesTax, settings().taxApprovalEffectSales),
                          effect(property - session.propertyTax, settings().taxApprovalEffectProperty));
 }

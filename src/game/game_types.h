@@ -5,26 +5,70 @@
 /// A department of one edition.
 enum class ServiceType {
     NONE = -1,
-    worksAMB, treasuryAMB, clerkAMB, safetyAMB, humanAMB, healthAMB, recreationAMB, developmentAMB, educationAMB,
-    conservationAMB, worksQS, assessQS, clerkQS, safetyQS, emergencyQS, healthQS, recreationQS, financeQS, humanQS,
+    worksAMB,
+    treasuryAMB,
+    clerkAMB,
+    safetyAMB,
+    humanAMB,
+    healthAMB,
+    recreationAMB,
+    developmentAMB,
+    educationAMB,
+    conservationAMB,
+    worksQS,
+    assessQS,
+    clerkQS,
+    safetyQS,
+    emergencyQS,
+    healthQS,
+    recreationQS,
+    financeQS,
+    humanQS,
     developmentQS,
 };
 
 /// A department's place in the scene (a plot, a portrait, a help topic), which each edition fills in its own way.
 enum class LegacyServiceType {
-    Works, FinanaceTreasury, ClerkRecords, SheriffSafetyJustice, Human, Health, Recreation, CommunityDevelopment,
-    Education, EnvironmentLandConservation,
+    Works,
+    FinanaceTreasury,
+    ClerkRecords,
+    SheriffSafetyJustice,
+    Human,
+    Health,
+    Recreation,
+    CommunityDevelopment,
+    Education,
+    EnvironmentLandConservation,
 };
 
 enum class CrisisType {
-    WetRecords, FinanceSystemDown, StrangeIllness, Wildfire, Earthquake, FreezingTemp, TaxSystemDown,
-    FoodContamination, WildfireQS, HurricaneQS, WetRecordsQS, FoodContaminationQS, WashedOutQS,
+    WetRecords,
+    FinanceSystemDown,
+    StrangeIllness,
+    Wildfire,
+    Earthquake,
+    FreezingTemp,
+    TaxSystemDown,
+    FoodContamination,
+    WildfireQS,
+    HurricaneQS,
+    WetRecordsQS,
+    FoodContaminationQS,
+    WashedOutQS,
 };
 
 enum class CrisisResolutionType { Resolved, Ignored, Mismatched };
 
 enum class TutorialType {
-    FinanceMidYear, FinaceEndOfYear, FirstStructure, GameGoal, Department, Crisis, Approval, TaxButton, HelpButton,
+    FinanceMidYear,
+    FinaceEndOfYear,
+    FirstStructure,
+    GameGoal,
+    Department,
+    Crisis,
+    Approval,
+    TaxButton,
+    HelpButton,
 };
 
 enum class CountyType { County, Parish, Borough };
@@ -38,9 +82,24 @@ enum class GenderType { Male, Female };
 
 /// What stands on an expansion's plot.
 enum class StructureType {
-    None, Airport, BusStation, Clinic, CourtAnnex, FerrisWheel, FireStation, LargeInstitutional, Library,
-    ParkPlayground, ParkVacant, RecyclingCenter, SmallInstitutional, Stadium, TransitionalHousing, VegetableGarden,
-    WaterTreatment, SmallInstitutional02,
+    None,
+    Airport,
+    BusStation,
+    Clinic,
+    CourtAnnex,
+    FerrisWheel,
+    FireStation,
+    LargeInstitutional,
+    Library,
+    ParkPlayground,
+    ParkVacant,
+    RecyclingCenter,
+    SmallInstitutional,
+    Stadium,
+    TransitionalHousing,
+    VegetableGarden,
+    WaterTreatment,
+    SmallInstitutional02,
 };
 
 enum class MusicType { None = -1, Menu, Game, Crisis };

@@ -139,7 +139,8 @@ TEST_F(Rules, AmountsReadRightInBothLanguages) {
 TEST_F(Rules, VoiceSuffixFollowsTheFollowersDepartment) {
     stage->flow->follower = &Spawn(*game().content.GetRequest("juvie"));
     EXPECT_EQ(game().ParseVOTextForSuffix(std::string("[department]")), "_Justice");
-    EXPECT_EQ(game().ParseVOTextForSuffix(std::string("[department] [titlefull] [countytype]")), "_County_Executive_Safety");
+    EXPECT_EQ(game().ParseVOTextForSuffix(std::string("[department] [titlefull] [countytype]")),
+              "_County_Executive_Safety");
 }
 
 }  // namespace

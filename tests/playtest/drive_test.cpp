@@ -33,7 +33,8 @@ json WidgetNamed(const json& look, const std::string& name) {
 
 TEST(DriveTest, TapsAndKeysReachTheWidgetsThatLookLists) {
     const json rect = WidgetNamed(Answers("look").at(0), "Name").at("rect");
-    const std::string tap = "tap " + std::to_string(rect[0].get<int>() + 20) + " " + std::to_string(rect[1].get<int>() + 20);
+    const std::string tap =
+        "tap " + std::to_string(rect[0].get<int>() + 20) + " " + std::to_string(rect[1].get<int>() + 20);
 
     const json look = Answers(tap + "\n\ntype Río Añil\r\nkey backspace\nlook\n").at(3);
     EXPECT_EQ(WidgetNamed(look, "Name").at("text"), "Río Añi");
@@ -43,7 +44,8 @@ TEST(DriveTest, TapsAndKeysReachTheWidgetsThatLookLists) {
 TEST(DriveTest, ShotsAndRectanglesFollowAResizeAndCountFromTheTop) {
     const TemporaryFolder folder;
     const std::string file = folder.path() + "/a shot.png";
-    const json rect = WidgetNamed(Answers("resize 2400x1080\nshot " + file + "\nlook", true).at(2), "Accept").at("rect");
+    const json rect =
+        WidgetNamed(Answers("resize 2400x1080\nshot " + file + "\nlook", true).at(2), "Accept").at("rect");
 
     const Bitmap picture = DecodePng(ReadWholeFile(file).value());
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(2400, 1080));
@@ -52,8 +54,10 @@ TEST(DriveTest, ShotsAndRectanglesFollowAResizeAndCountFromTheTop) {
 }
 
 TEST(DriveTest, EveryBadCommandGetsAnErrorAndTheNextStillRuns) {
-    const std::vector<std::string> commands = {"jump", "step", "step -1", "step nan", "tap 1", "tap a b", "drag 1 2 3",
-        "key Nope", "resize 0x0", "shot /no/such/folder.png", "click Nothing", "session", "\xff"};
+    const std::vector<std::string> commands = {
+        "jump",          "step",       "step -1",  "step nan",   "tap 1",
+        "tap a b",       "drag 1 2 3", "key Nope", "resize 0x0", "shot /no/such/folder.png",
+        "click Nothing", "session",    "\xff"};
     std::string script;
     for (const std::string& command : commands) script += command + "\n";
     const std::vector<json> answers = Answers(script + "step 0.1", true);

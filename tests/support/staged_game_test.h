@@ -63,7 +63,8 @@ protected:
                 stage->Frames();
                 const std::string picture = fmt::format("{}-{}-{}", name, language, width);
                 EXPECT_THAT(ListOverflowingLabels(), testing::IsEmpty()) << picture;
-                if (const char* folder = std::getenv("COUNTY_SHOTS")) stage->Shot(fmt::format("{}/{}.png", folder, picture));
+                if (const char* folder = std::getenv("COUNTY_SHOTS"))
+                    stage->Shot(fmt::format("{}/{}.png", folder, picture));
             }
         }
     }

@@ -95,7 +95,8 @@ private:
             case Fault::Empty: response.status = 200; break;
             case Fault::Garbage: response.set_content("<html>Welcome to the school network", "text/html"); break;
             case Fault::Stall:
-                _faultChanged.wait_for(lock, LONGEST_STALL, [this, then = _faultChanges] { return _faultChanges != then; });
+                _faultChanged.wait_for(lock, LONGEST_STALL,
+                                       [this, then = _faultChanges] { return _faultChanges != then; });
                 [[fallthrough]];
             case Fault::HangUp: HangUp(response); break;
         }

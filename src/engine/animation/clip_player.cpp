@@ -47,8 +47,8 @@ ClipPlayer::ClipPlayer(Node& root, const std::vector<const Clip*>& clips) {
     for (const Clip* clip : clips) {
         BoundClip& bound = _clips.emplace_back(BoundClip{clip});
         for (const Clip::Track& track : clip->tracks) {
-            const auto nodes = track.mounted ? root.FindAll(track.node)
-                                             : std::vector<Node*>{&Resolve(root, track.node, track.origin)};
+            const auto nodes =
+                track.mounted ? root.FindAll(track.node) : std::vector<Node*>{&Resolve(root, track.node, track.origin)};
             for (Node* node : nodes) BindTrack(bound, track, *node);
         }
         for (const Clip::Call& call : clip->calls) bound.callTargets.push_back(&Resolve(root, call.node, call.origin));
@@ -146,7 +146,8 @@ void ClipPlayer::MakeCalls(size_t clip, float from, float to) const {
     const float period = bound.clip->loop ? bound.clip->duration : 0;
     for (size_t i = 0; i < bound.callTargets.size(); ++i) {
         const Clip::Call& call = bound.clip->calls[i];
-        const float latest = call.time + (period > 0 ? std::max(0.f, std::floor((to - call.time) / period)) * period : 0);
+        const float latest =
+            call.time + (period > 0 ? std::max(0.f, std::floor((to - call.time) / period)) * period : 0);
         Node* target = bound.callTargets[i];
         if (latest <= from || latest > to || !target) continue;
 

@@ -15,8 +15,9 @@ bool Input::KeyWentDown(Key key) {
 }
 
 bool Input::anyKeyWentDown() {
-    return pointerWentDown() || std::any_of(keystrokes().begin(), keystrokes().end(),
-                                    [](const Keystroke& stroke) { return stroke.text.empty() && !stroke.isRepeat; });
+    return pointerWentDown() || std::any_of(keystrokes().begin(), keystrokes().end(), [](const Keystroke& stroke) {
+               return stroke.text.empty() && !stroke.isRepeat;
+           });
 }
 
 void Input::MovePointer(Vec2 position, bool touch) { _reports.push_back({Report::Kind::Move, position, touch}); }

@@ -35,7 +35,15 @@ struct ContentRequest {
 
 struct ContentCrisis {
     enum class ArticleImage {
-        WetRecords, SystemDown, StrangeIllness, Wildfire, Tornadoes, FreezingTemp, HurricaneQS, WashedOutQS, Mismanaged,
+        WetRecords,
+        SystemDown,
+        StrangeIllness,
+        Wildfire,
+        Tornadoes,
+        FreezingTemp,
+        HurricaneQS,
+        WashedOutQS,
+        Mismanaged,
     };
 
     CrisisType id = CrisisType::WetRecords;
@@ -62,7 +70,17 @@ struct ContentCrisis {
 struct ContentConstruction {
     /// In lower case, the name of the sound that building it plays.
     enum class SoundType {
-        Airport, Bus, Clinic, Convention, Ferriswheel, Firehouse, Library, Park, Stadium, Veggies, Waterplant,
+        Airport,
+        Bus,
+        Clinic,
+        Convention,
+        Ferriswheel,
+        Firehouse,
+        Library,
+        Park,
+        Stadium,
+        Veggies,
+        Waterplant,
     };
 
     std::string id;

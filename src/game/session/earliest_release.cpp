@@ -26,7 +26,8 @@ std::string_view Renamed(std::string_view id, std::span<const Renaming> renaming
 // A record takes its id from its key, so the copy inside "json" need not be touched.
 void RenameKeys(JsonNode& document, std::string_view table, std::span<const Renaming> renamings) {
     JsonNode entries = JsonNode::MakeArray();
-    for (JsonNode entry : document[table].items()) entries.Add(entry.Set("key", Renamed(entry["key"].AsText(), renamings)));
+    for (JsonNode entry : document[table].items())
+        entries.Add(entry.Set("key", Renamed(entry["key"].AsText(), renamings)));
     document.Set(table, std::move(entries));
 }
 

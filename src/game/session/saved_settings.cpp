@@ -20,10 +20,11 @@ void PMSavedSettings::MergeWithTitleScreenSettings(const PMSavedSettings& titleS
 }
 
 std::string PMSavedSettings::ToJson() const {
-    return fmt::format(R"({{"masterAudio":{},"voiceVolume":{},"soundEffectsVolume":{},"bgmVolume":{},"languageCode":{},)"
-                       R"("glossaryLinksEnabled":{},"screenReaderEnabled":{},"isCustom":{}}})",
-                       masterAudio, voiceVolume, soundEffectsVolume, bgmVolume, QuoteJson(languageCode),
-                       glossaryLinksEnabled, screenReaderEnabled, isCustom);
+    return fmt::format(
+        R"({{"masterAudio":{},"voiceVolume":{},"soundEffectsVolume":{},"bgmVolume":{},"languageCode":{},)"
+        R"("glossaryLinksEnabled":{},"screenReaderEnabled":{},"isCustom":{}}})",
+        masterAudio, voiceVolume, soundEffectsVolume, bgmVolume, QuoteJson(languageCode), glossaryLinksEnabled,
+        screenReaderEnabled, isCustom);
 }
 
 std::optional<PMSavedSettings> PMSavedSettings::FromJson(std::string_view text) {

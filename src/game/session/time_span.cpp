@@ -15,11 +15,12 @@ TimeSpan TimeSpan::Parse(std::string_view text) {
     fraction.resize(7, '0');
 
     // Each digit group with its base, from the days down.
-    const std::pair<std::string_view, int64_t> groups[] = {{daysAndHours.size() == 2 ? daysAndHours[0] : "0", MOST_DAYS},
-                                                           {daysAndHours.back(), 24},
-                                                           {parts[1], 60},
-                                                           {secondsAndFraction[0], 60},
-                                                           {fraction, TICKS_PER_SECOND}};
+    const std::pair<std::string_view, int64_t> groups[] = {
+        {daysAndHours.size() == 2 ? daysAndHours[0] : "0", MOST_DAYS},
+        {daysAndHours.back(), 24},
+        {parts[1], 60},
+        {secondsAndFraction[0], 60},
+        {fraction, TICKS_PER_SECOND}};
     TimeSpan span;
     for (const auto& [digits, base] : groups) {
         const int value = ParseInt(digits).value_or(-1);

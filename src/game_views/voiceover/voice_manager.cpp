@@ -41,7 +41,8 @@ void VoiceManager::OnCreate() {
 bool VoiceManager::IsVOLanguageValid() {
     if (!_Instance || !LanguageManager::Instance) return false;
     const auto& codes = _Instance->validVOLanguageCodes;
-    return std::find(codes.begin(), codes.end(), LanguageManager::Instance->Current().languageCode().ToString()) != codes.end();
+    return std::find(codes.begin(), codes.end(), LanguageManager::Instance->Current().languageCode().ToString()) !=
+           codes.end();
 }
 
 bool VoiceManager::IsVOEnabled() { return IsVOLanguageValid() && !_Instance->forceVOOff; }

@@ -124,7 +124,8 @@ Routine SaveManager::Reconcile(SaveStatePtr remote) {
             WriteLocal(CachedSave);
         }
     } else if (CachedSave) {
-        Log::Info("[SaveManager] Local save but no remote save. User has completed game, so local save is no longer valid.");
+        Log::Info(
+            "[SaveManager] Local save but no remote save. User has completed game, so local save is no longer valid.");
         CachedSave = nullptr;
         ClearLocal();
     } else {

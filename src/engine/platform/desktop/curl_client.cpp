@@ -5,7 +5,8 @@
 #include <chrono>
 
 struct CurlClient::Transfer {
-    Transfer(const HttpRequest& request, Completion completion) : limit(request.maxReplyBytes), done(std::move(completion)) {
+    Transfer(const HttpRequest& request, Completion completion)
+        : limit(request.maxReplyBytes), done(std::move(completion)) {
         for (const auto& [name, value] : request.headers)
             headers = curl_slist_append(headers, (name + ": " + value).c_str());
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());

@@ -69,7 +69,8 @@ void Report(const SDL_Event& event, const SdlWindow& window, Input& input) {
         case SDL_TEXTINPUT: input.Type(event.text.text); break;
         case SDL_WINDOWEVENT:
             // During a drag the mouse is captured, and its release is reported wherever it happens.
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+            if (event.window.event == SDL_WINDOWEVENT_LEAVE &&
+                !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
                 input.LosePointer();
             break;
     }
@@ -105,5 +106,8 @@ void DesktopPlatform::PollEvents() {
 }
 
 DeviceInfo DesktopPlatform::deviceInfo() const {
-    return {.model = SDL_GetPlatform(), .processorCount = SDL_GetCPUCount(), .systemMemory = SDL_GetSystemRAM(), .graphicsMemory = SDL_GetSystemRAM() / 4};
+    return {.model = SDL_GetPlatform(),
+            .processorCount = SDL_GetCPUCount(),
+            .systemMemory = SDL_GetSystemRAM(),
+            .graphicsMemory = SDL_GetSystemRAM() / 4};
 }

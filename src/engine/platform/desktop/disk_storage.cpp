@@ -76,8 +76,8 @@ void DiskStorage::Remove(const std::string& key) {
 std::string DiskStorage::PathOf(const std::string& key) const {
     std::string name;
     for (const unsigned char character : key) {
-        const bool plain = std::isalnum(character) || character == '_' || character == '-' ||
-                           (character == '.' && !name.empty());
+        const bool plain =
+            std::isalnum(character) || character == '_' || character == '-' || (character == '.' && !name.empty());
         name += plain ? std::string(1, static_cast<char>(character)) : fmt::format("%{:02X}", character);
     }
     return _folder + "/" + (name.empty() ? "%" : name);

@@ -16,7 +16,8 @@ SoundDecoder::SoundDecoder(std::shared_ptr<const std::string> file) : _cursor{st
         },
         .read = [](void* target, sf_count_t count, void* data) -> sf_count_t {
             Cursor& cursor = *static_cast<Cursor*>(data);
-            const auto copied = static_cast<int64_t>(cursor.file->copy(static_cast<char*>(target), count, cursor.offset));
+            const auto copied =
+                static_cast<int64_t>(cursor.file->copy(static_cast<char*>(target), count, cursor.offset));
             cursor.offset += copied;
             return copied;
         },
