@@ -10,7 +10,8 @@ fi
 
 # A package that provides another counts as both.
 present() {
-    dpkg-query -W -f '${db:Status-Status} ${Package} ${Provides}\n' | sed -n 's/^installed //p' | tr -s ', ' '\n' | sort -u
+    dpkg-query -W -f '${db:Status-Status} ${Package} ${Provides}\n' |
+        sed -n 's/^installed //p' | tr -s ', ' '\n' | sort -u
 }
 mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") <(present))
 ((${#missing[@]})) || exit 0

@@ -10,7 +10,8 @@ def run(*options, **environment):
     with tempfile.TemporaryDirectory() as home:
         environment = {"HOME": home, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", **environment}
         program = os.path.join(os.environ["COUNTY_BIN"], "county-seat")
-        return subprocess.run([program, *options], env=environment, cwd=home, capture_output=True, text=True, timeout=120)
+        return subprocess.run([program, *options], env=environment, cwd=home, capture_output=True, text=True,
+                              timeout=120)
 
 
 class StartUpTest(unittest.TestCase):

@@ -1,4 +1,4 @@
-// Sound through Web Audio. Browsers allow none before the first tap; until then voices run silently on the game's clock.
+// Sound through Web Audio. Browsers allow none before the first tap; until then voices run on the game's clock.
 
 import {siteUrl} from './network.js';
 

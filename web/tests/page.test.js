@@ -97,7 +97,7 @@ test('whatever keeps the game from starting is said in both languages', async t 
         ['no-webgl', page => page.addInitScript(() => HTMLCanvasElement.prototype.getContext = () => null)],
         ['no-download', page => page.route('**/county-seat.js*', route => route.abort())],
         ['no-download', page => page.route('**/county-seat.wasm*', route => route.fulfill({status: 404}))],
-        ['no-download', page => page.route('**/resources.zip*', route => route.fulfill({body: 'Blocked by the school'}))],
+        ['no-download', page => page.route('**/resources.zip*', route => route.fulfill({body: 'Blocked'}))],
         ['crashed', () => {}],
     ];
     for (const [status, arrange] of obstacles) {
@@ -116,8 +116,8 @@ test('the hooks for tests are not there for players', async t => {
 });
 
 test('the code is at most 1.5 MB, and all that is needed to start at most 8 MB', t => {
-    const size = (...names) => names.reduce((sum, name) => sum + gzipSync(fs.readFileSync(path.join(SITE, name))).length, 0);
-    const code = size('index.html', 'county-seat.js', 'county-seat.wasm');
+    const size = name => gzipSync(fs.readFileSync(path.join(SITE, name))).length;
+    const code = size('index.html') + size('county-seat.js') + size('county-seat.wasm');
     const resources = size('resources.zip');
     t.diagnostic(`gzipped: code ${code} bytes, resources ${resources} bytes`);
     assert.ok(code <= 1.5e6 && code + resources <= 8e6);

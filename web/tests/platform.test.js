@@ -48,11 +48,13 @@ test('a request carries the cookie that the game gives it, and never any other',
         if (request.url.endsWith('stall')) return;
         const [body] = await once(request, 'data');
         if (request.url.endsWith('login')) response.setHeader('Set-Cookie', 'SESS=server; Path=/; HttpOnly');
-        response.writeHead(request.url.endsWith('refuse') ? 403 : 200).end(`${request.headers.cookie} ${body.toString('hex')}`);
+        response.statusCode = request.url.endsWith('refuse') ? 403 : 200;
+        response.end(`${request.headers.cookie} ${body.toString('hex')}`);
     });
     await once(service.listen(0, '127.0.0.1'), 'listening');
     t.after(() => service.close().closeAllConnections());
-    const player = await Player.start(t, {...PROBE, service: {serviceUrl: `http://127.0.0.1:${service.address().port}`}});
+    const serviceUrl = `http://127.0.0.1:${service.address().port}`;
+    const player = await Player.start(t, {...PROBE, service: {serviceUrl}});
     const post = (name, {cookie = '', limit = 1000, timeout = 60} = {}) => player.page.evaluate(
         values => new Promise(resolve => countySeat.engine.post(...values, (...reply) => resolve(reply))),
         [new URL(`/services/${name}`, player.url).href, cookie, limit, timeout]);
@@ -71,7 +73,8 @@ test('calls cross between the game and a page that frames it, as data', async t 
     const player = await Player.prepare(t, PROBE);
     const {page} = player;
     const partnerUrl = new URL('/partner.html', player.url).href;
-    await page.route(partnerUrl, route => route.fulfill({contentType: 'text/html', body: `<iframe src="${player.url}"></iframe>`}));
+    const body = `<iframe src="${player.url}"></iframe>`;
+    await page.route(partnerUrl, route => route.fulfill({contentType: 'text/html', body}));
     await page.goto(partnerUrl);
     await page.waitForFunction(() => frames[0].countySeat);
 
@@ -103,8 +106,9 @@ test('a partner page logs its user in and keeps the save', async t => {
             newGame() { answer('NewGame_Failure'); },
         };
         const outcomes = [];
-        for (const [request, text = ''] of [['Init', 'QS'], ['Login'], ['Save', '{"a":"ñ"}'], ['GetSaves'], ['NewGame']]) {
-            outcomes.push(await new Promise(resolve => countySeat.engine.askPartner(request, text, (...all) => resolve(all))));
+        const requests = {Init: 'QS', Login: '', Save: '{"a":"ñ"}', GetSaves: '', NewGame: ''};
+        for (const request of Object.entries(requests)) {
+            outcomes.push(await new Promise(done => countySeat.engine.askPartner(...request, (...all) => done(all))));
         }
         return {outcomes, gameId: plexa.gameId};
     });

@@ -62,7 +62,8 @@ export class Player {
 
     constructor(page, url, hasTouch) {
         Object.assign(this, {page, url, hasTouch});
-        page.on('console', message => ({error: this.errors, warning: this.warnings})[message.type()]?.push(message.text()));
+        const lines = {error: this.errors, warning: this.warnings};
+        page.on('console', message => lines[message.type()]?.push(message.text()));
         page.on('pageerror', error => this.errors.push(String(error)));
         page.on('request', request => this.requests.push(request.url()));
     }
