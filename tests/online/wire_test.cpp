@@ -206,6 +206,17 @@ TEST_F(GameWireTest, WithNoServiceConnectFailsAtOnceAndQuietly) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Config failed to load")));
 }
 
+TEST_F(GameWireTest, PlainHttpGoesOnlyToThisMachine) {
+    for (const char* origin :
+         {"http://service.example", "http://localhost.example", "http://127.0.0.1:1@far.example"}) {
+        platform().deployment.serviceUrl = origin;
+        connector->LoadConfig_Success(R"({"domain":"game"})");
+        connector->Connect({}, {});
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("https://"))) << origin;
+    }
+    EXPECT_THAT(http().requests, IsEmpty());
+}
+
 class PublisherWireTest : public WireTest {
 protected:
     PublisherWireTest() {

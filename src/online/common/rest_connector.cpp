@@ -14,6 +14,16 @@ namespace {
 
 constexpr const char* REST_PATH = "/services/rest/service_";
 
+// Passwords travel in the body, so plain HTTP may only go to this very machine.
+bool IsSecure(std::string_view origin) {
+    for (const std::string_view local : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (!origin.starts_with(local)) continue;
+        const std::string_view port = Split(origin.substr(local.size()), '/').front();
+        return port.empty() || (port[0] == ':' && ParseInt(port.substr(1)));
+    }
+    return origin.starts_with("https://");
+}
+
 }  // namespace
 
 void RestConnector::Caller::Notify(CallResult result) const {
@@ -39,7 +49,9 @@ void RestConnector::Describe(Fields& fields) {
 std::string RestConnector::LiveUrl() {
     std::string origin = Application::deployment().serviceUrl;
     while (origin.ends_with('/')) origin.pop_back();
-    return origin.empty() ? "" : origin + REST_PATH;
+    if (IsSecure(origin)) return origin + REST_PATH;
+    if (!origin.empty()) Log::Error("[VarnelConnector] The service's address has to begin with https://");
+    return "";
 }
 
 std::optional<JsonNode> RestConnector::ReadConfig(const std::string& text) {
@@ -70,8 +82,8 @@ void RestConnector::SetConnected(bool connected) {
 void RestConnector::Connect(Callback onSuccess, Callback onFailure) {
     const Request request{.methodName = "system.connect",
                           .caller = {std::move(onSuccess), std::move(onFailure)},
-                          .successDelegate = [this](const JsonNode& reply) { return Connect_Success(reply); },
-                          .failDelegate = [this](const std::string& error) { return Connect_Failure(error); }};
+                          .successDelegate = &RestConnector::Connect_Success,
+                          .failDelegate = &RestConnector::Connect_Failure};
     if (_isConnected) {
         Log::Error("[VarnelConnector] already connected!");
         request.caller.Notify(CallResult::Success);
@@ -153,11 +165,14 @@ void RestConnector::HandleReply(const HttpReply& reply) {
 
 // A reply's own text is never passed on as an error: it could hold a session id, and errors are logged.
 RestConnector::CallResult RestConnector::Conclude(const Request& request, const HttpReply& reply) {
-    if (!reply.ok()) return request.failDelegate(reply.error);
+    const auto fail = [&](const std::string& error) {
+        return request.failDelegate ? (this->*request.failDelegate)(error) : CallResult::Error_Unknown;
+    };
+    if (!reply.ok()) return fail(reply.error);
     if (reply.body.empty() && request.emptyReply == EmptyReply::DropsConnection) return Connect_Failure(EMPTY_RESPONSE);
-    if (reply.body.empty() && request.emptyReply == EmptyReply::Fails) return request.failDelegate(EMPTY_RESPONSE);
+    if (reply.body.empty() && request.emptyReply == EmptyReply::Fails) return fail(EMPTY_RESPONSE);
 
     const std::optional<JsonNode> json = reply.body.empty() ? JsonNode() : ParseStrictJson(reply.body);
-    const bool understood = json && (!request.successDelegate || request.successDelegate(*json));
-    return understood ? CallResult::Success : request.failDelegate(UNEXPECTED_RESPONSE);
+    const bool understood = json && (!request.successDelegate || (this->*request.successDelegate)(*json));
+    return understood ? CallResult::Success : fail(UNEXPECTED_RESPONSE);
 }

@@ -87,14 +87,14 @@ protected:
         JsonNode args;
         Caller caller;
         EmptyReply emptyReply = EmptyReply::DropsConnection;
-        /// Takes in the reply. Answers false, having changed nothing, when it is not what the method returns.
-        std::function<bool(const JsonNode& reply)> successDelegate;
-        std::function<CallResult(const std::string& error)> failDelegate;
+        /// Takes in the reply, or answers false when it is not what the method returns. Without one, any JSON will do.
+        bool (RestConnector::*successDelegate)(const JsonNode& reply) = nullptr;
+        CallResult (RestConnector::*failDelegate)(const std::string& error) = nullptr;
     };
 
     void OnCreate() override { _stats = StatTable(_statDefinitions); }
 
-    /// The base of every method's address at the deployment's service; empty when there is none.
+    /// The base of every method's address at the deployment's service; empty when there is none to trust.
     static std::string LiveUrl();
     /// Sends the call, or queues it behind the one in flight.
     void CallMethod(Request request);
@@ -139,9 +139,25 @@ private:
 
     bool TakeSession(const JsonNode& reply);
     bool TakePlaySession(const JsonNode& reply);
+
     bool Connect_Success(const JsonNode& reply);
     bool Login_Success(const JsonNode& reply);
+    CallResult Login_Failure(const std::string& error);
+    bool HeartBeat_Success(const JsonNode& reply);
+    CallResult HeartBeat_Failure(const std::string& error);
+    bool RegisterStats_Success(const JsonNode& reply);
+    CallResult RegisterStats_Failure(const std::string& error);
+    bool CommitStats_Success(const JsonNode& reply);
+    CallResult CommitStats_Failure(const std::string& error);
     bool CheckForSaves_Success(const JsonNode& reply);
+    CallResult CheckForSaves_Failure(const std::string& error);
+    bool StartNewGame_Success(const JsonNode& reply);
+    CallResult StartNewGame_Failure(const std::string& error);
+    bool ResumeGame_Success(const JsonNode& reply);
+    CallResult ResumeGame_Failure(const std::string& error);
+    CallResult SaveGame_Failure(const std::string& error);
+    bool CompleteGame_Success(const JsonNode& reply);
+    CallResult CompleteGame_Failure(const std::string& error);
 
     // In seconds.
     int _heartbeatInterval = 30;

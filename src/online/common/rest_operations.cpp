@@ -16,24 +16,15 @@ std::optional<int64_t> ParseDate(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(date) : std::nullopt;
 }
 
-CallResult LogFailure(std::string_view operation, const std::string& error) {
-    Log::Error("[VarnelConnector] {} failed: {}", operation, error);
-    return CallResult::Error_Unknown;
-}
-
 }  // namespace
 
 void RestConnector::Login(const std::string& username, const std::string& password, Callback onSuccess,
                           Callback onFailure) {
     if (!RequireConnection(onFailure)) return;
-    const auto succeed = [this](const JsonNode& reply) { return Login_Success(reply); };
-    const auto fail = [this](const std::string& error) {
-        _uid = 0;
-        Log::Info("[VarnelConnector] Login Failed: {}", error);
-        return HandleLoginRefused(error);
-    };
     const JsonNode args = JsonNode().Set("username", username).Set("password", password);
-    CallMethod({"user.login", args, {onSuccess, onFailure}, EmptyReply::DropsConnection, succeed, fail});
+    const Caller caller{onSuccess, onFailure};
+    CallMethod({"user.login", args, caller, EmptyReply::DropsConnection, &RestConnector::Login_Success,
+                &RestConnector::Login_Failure});
 }
 
 bool RestConnector::Login_Success(const JsonNode& reply) {
@@ -41,6 +32,12 @@ bool RestConnector::Login_Success(const JsonNode& reply) {
     RememberLogin(reply);
     onLogin.Raise();
     return true;
+}
+
+CallResult RestConnector::Login_Failure(const std::string& error) {
+    _uid = 0;
+    Log::Info("[VarnelConnector] Login Failed: {}", error);
+    return HandleLoginRefused(error);
 }
 
 void RestConnector::Logout() {
@@ -67,29 +64,36 @@ void RestConnector::Heartbeat(Callback onSuccess, Callback onFailure) {
         Log::Error("[VarnelConnector] Must have a valid psid!");
         return caller.Notify(CallResult::Error_Unknown);
     }
-    const auto succeed = [this](const JsonNode&) {
-        SetConnected(true);
-        return true;
-    };
-    const auto fail = [this](const std::string&) {
-        StopHeartbeat();
-        SetConnected(false);
-        return CallResult::Error_Unknown;
-    };
     const JsonNode args = JsonNode().Set("psid", _psid).Set("time", RequestFrame::generateTimestamp(now()));
-    CallMethod({"tracking.heartbeat", args, caller, EmptyReply::DropsConnection, succeed, fail});
+    CallMethod({"tracking.heartbeat", args, caller, EmptyReply::DropsConnection, &RestConnector::HeartBeat_Success,
+                &RestConnector::HeartBeat_Failure});
+}
+
+bool RestConnector::HeartBeat_Success(const JsonNode&) {
+    SetConnected(true);
+    return true;
+}
+
+CallResult RestConnector::HeartBeat_Failure(const std::string&) {
+    StopHeartbeat();
+    SetConnected(false);
+    return CallResult::Error_Unknown;
 }
 
 void RestConnector::RegisterStats(Callback onSuccess, Callback onFailure) {
     if (!RequireConnection(onFailure)) return;
-    const auto succeed = [this](const JsonNode& reply) { return _areStatsRegistered = _stats.TakeIds(reply); };
-    const auto fail = [this](const std::string& error) {
-        Log::Info("[VarnelConnector] Register stats fail:{}", error);
-        _areStatsRegistered = false;
-        return CallResult::Error_Unknown;
-    };
     const JsonNode args = JsonNode().Set("stats", _stats.Definitions());
-    CallMethod({"tracking.registerStats", args, {onSuccess, onFailure}, EmptyReply::DropsConnection, succeed, fail});
+    const Caller caller{onSuccess, onFailure};
+    CallMethod({"tracking.registerStats", args, caller, EmptyReply::DropsConnection,
+                &RestConnector::RegisterStats_Success, &RestConnector::RegisterStats_Failure});
+}
+
+bool RestConnector::RegisterStats_Success(const JsonNode& reply) { return _areStatsRegistered = _stats.TakeIds(reply); }
+
+CallResult RestConnector::RegisterStats_Failure(const std::string& error) {
+    Log::Info("[VarnelConnector] Register stats fail:{}", error);
+    _areStatsRegistered = false;
+    return CallResult::Error_Unknown;
 }
 
 void RestConnector::SetStat(const std::string& name, JsonNode value) {
@@ -111,30 +115,28 @@ void RestConnector::CommitStats(Callback onSuccess, Callback onFailure) {
         Log::Info("[VarnelConnector] No stats have changed!");
         return caller.Notify(CallResult::Success);
     }
-    const JsonNode staged = _stats.Staged();
-    const auto succeed = [this, staged](const JsonNode&) {
-        _stats.Unstage(staged);
-        Log::Info("[VarnelConnector] Committed stats!");
-        return true;
-    };
-    const auto fail = [](const std::string& error) {
-        Log::Info("[VarnelConnector] Commit stats failed:{}", error);
-        return CallResult::Error_Unknown;
-    };
-    const JsonNode args = JsonNode().Set("psid", _psid).Set("stats", staged);
-    CallMethod({"tracking.saveStats", args, caller, EmptyReply::DropsConnection, succeed, fail});
+    const JsonNode args = JsonNode().Set("psid", _psid).Set("stats", _stats.Staged());
+    CallMethod({"tracking.saveStats", args, caller, EmptyReply::DropsConnection, &RestConnector::CommitStats_Success,
+                &RestConnector::CommitStats_Failure});
+}
+
+bool RestConnector::CommitStats_Success(const JsonNode&) {
+    _stats.Unstage(_inFlight->args["stats"]);
+    Log::Info("[VarnelConnector] Committed stats!");
+    return true;
+}
+
+CallResult RestConnector::CommitStats_Failure(const std::string& error) {
+    Log::Info("[VarnelConnector] Commit stats failed:{}", error);
+    return CallResult::Error_Unknown;
 }
 
 void RestConnector::CheckForSaves(Callback onSuccess, Callback onFailure) {
     if (!RequireConnection(onFailure)) return;
-    const auto succeed = [this](const JsonNode& reply) { return CheckForSaves_Success(reply); };
-    const auto fail = [this](const std::string& error) {
-        if (error == EMPTY_RESPONSE) _gsid = NONE;
-        Log::Info("[VarnelConnector] CheckForSaves failed: {}", error);
-        return CallResult::Error_Unknown;
-    };
     const JsonNode args = JsonNode().Set("uid", _uid);
-    CallMethod({"tracking.listSaves", args, {onSuccess, onFailure}, EmptyReply::Fails, succeed, fail});
+    const Caller caller{onSuccess, onFailure};
+    CallMethod({"tracking.listSaves", args, caller, EmptyReply::Fails, &RestConnector::CheckForSaves_Success,
+                &RestConnector::CheckForSaves_Failure});
 }
 
 bool RestConnector::CheckForSaves_Success(const JsonNode& reply) {
@@ -151,6 +153,12 @@ bool RestConnector::CheckForSaves_Success(const JsonNode& reply) {
     return true;
 }
 
+CallResult RestConnector::CheckForSaves_Failure(const std::string& error) {
+    if (error == EMPTY_RESPONSE) _gsid = NONE;
+    Log::Info("[VarnelConnector] CheckForSaves failed: {}", error);
+    return CallResult::Error_Unknown;
+}
+
 bool RestConnector::TakePlaySession(const JsonNode& reply) {
     const std::optional<int> psid = ParseInt(reply["psid"].AsText());
     if (psid) _psid = *psid;
@@ -159,53 +167,75 @@ bool RestConnector::TakePlaySession(const JsonNode& reply) {
 
 void RestConnector::StartNewGame(Callback onSuccess, Callback onFailure) {
     if (!RequireConnection(onFailure)) return;
-    const auto succeed = [this](const JsonNode& reply) {
-        if (!TakePlaySession(reply)) return false;
-        _gsid = NONE;
-        _loadedSave.reset();
-        return true;
-    };
-    const auto fail = [](const std::string& error) { return LogFailure("StartNewGame", error); };
     const JsonNode args = JsonNode().Set("version", _gameVersion);
-    CallMethod({"tracking.startGame", args, {onSuccess, onFailure}, EmptyReply::Fails, succeed, fail});
+    const Caller caller{onSuccess, onFailure};
+    CallMethod({"tracking.startGame", args, caller, EmptyReply::Fails, &RestConnector::StartNewGame_Success,
+                &RestConnector::StartNewGame_Failure});
+}
+
+bool RestConnector::StartNewGame_Success(const JsonNode& reply) {
+    if (!TakePlaySession(reply)) return false;
+    _gsid = NONE;
+    _loadedSave.reset();
+    return true;
+}
+
+CallResult RestConnector::StartNewGame_Failure(const std::string& error) {
+    Log::Error("[VarnelConnector] StartNewGame failed: {}", error);
+    return CallResult::Error_Unknown;
 }
 
 void RestConnector::ResumeGame(Callback onSuccess, Callback onFailure) {
     const Caller caller{onSuccess, onFailure};
     if (!_isConnected) return caller.Notify(CallResult::Error_Unknown);
-    const auto succeed = [this](const JsonNode& reply) {
-        const JsonNode& data = reply["state"]["data"]["data"];
-        if (!data.exists() || !TakePlaySession(reply)) return false;
-        _loadedSave = data.AsText();
-        return true;
-    };
-    const auto fail = [this](const std::string& error) {
-        _loadedSave.reset();
-        return LogFailure("ResumeGame", error);
-    };
     const JsonNode args = JsonNode().Set("gsid", _gsid).Set("version", _gameVersion);
-    CallMethod({"tracking.resumeGame", args, caller, EmptyReply::Fails, succeed, fail});
+    CallMethod({"tracking.resumeGame", args, caller, EmptyReply::Fails, &RestConnector::ResumeGame_Success,
+                &RestConnector::ResumeGame_Failure});
+}
+
+bool RestConnector::ResumeGame_Success(const JsonNode& reply) {
+    const JsonNode& data = reply["state"]["data"]["data"];
+    if (!data.exists() || !TakePlaySession(reply)) return false;
+    _loadedSave = data.AsText();
+    return true;
+}
+
+CallResult RestConnector::ResumeGame_Failure(const std::string& error) {
+    _loadedSave.reset();
+    Log::Error("[VarnelConnector] ResumeGame failed: {}", error);
+    return CallResult::Error_Unknown;
 }
 
 void RestConnector::SaveGame(const std::string& data, Callback onSuccess, Callback onFailure) {
     if (!RequireConnection(onFailure)) return;
-    const auto fail = [](const std::string& error) { return LogFailure("SaveGame", error); };
     const JsonNode args =
         JsonNode().Set("psid", _psid).Set("state", JsonNode().Set("data", data)).Set("format", _serialVersion);
-    CallMethod({"tracking.saveState", args, {onSuccess, onFailure}, EmptyReply::Succeeds, {}, fail});
+    const Caller caller{onSuccess, onFailure};
+    CallMethod({"tracking.saveState", args, caller, EmptyReply::Succeeds, nullptr, &RestConnector::SaveGame_Failure});
+}
+
+CallResult RestConnector::SaveGame_Failure(const std::string& error) {
+    Log::Error("[VarnelConnector] SaveGame failed: {}", error);
+    return CallResult::Error_Unknown;
 }
 
 void RestConnector::CompleteGame(float score, Callback onSuccess, Callback onFailure) {
     const Caller caller{onSuccess, onFailure};
     if (!isLoggedIn()) return caller.Notify(CallResult::Error_NoUser);
-    const auto succeed = [this](const JsonNode&) {
-        Log::Info("[VarnelConnector] CompleteGame success.");
-        HandleGameCompleted();
-        return true;
-    };
-    const auto fail = [](const std::string& error) { return LogFailure("CompleteGame", error); };
     JsonNode args = JsonNode().Set("psid", _psid).Set("score", score);
     if (const JsonNode stats = completionStats(); stats.exists()) args.Set("stats", stats);
     args.Set("time", RequestFrame::generateTimestamp(now()));
-    CallMethod({"tracking.completeGame", args, caller, EmptyReply::Succeeds, succeed, fail});
+    CallMethod({"tracking.completeGame", args, caller, EmptyReply::Succeeds, &RestConnector::CompleteGame_Success,
+                &RestConnector::CompleteGame_Failure});
+}
+
+bool RestConnector::CompleteGame_Success(const JsonNode&) {
+    Log::Info("[VarnelConnector] CompleteGame success.");
+    HandleGameCompleted();
+    return true;
+}
+
+CallResult RestConnector::CompleteGame_Failure(const std::string& error) {
+    Log::Error("[VarnelConnector] CompleteGame failed: {}", error);
+    return CallResult::Error_Unknown;
 }

@@ -3,7 +3,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/util/log.h"
-#include "framework/views/base_view.h"
 #include "game/game.h"
 #include "online/game_stack/plexa_connector.h"
 #include "online/game_stack/save_time.h"
@@ -45,11 +44,6 @@ void SaveManager::OnStart() {
 void SaveManager::HandleUserLogin() {
     _wasLoggedIn = Connector().isVerified();  // An unverified login is dropped again, with no logout.
     _atLoginUid = Connector().uid();
-}
-
-void SaveManager::HandleDisconnectionDismissed(BaseView& view) {
-    view.onHide.Remove(this, &SaveManager::HandleDisconnectionDismissed);
-    onDisconnectionDismissed.Raise();
 }
 
 int SaveManager::userId() const { return Connector().isLoggedIn() ? Connector().uid() : _atLoginUid; }

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "framework/names.h"
 
 class Session;
 
@@ -26,9 +25,6 @@ public:
 
     static inline Handle<SaveManager> instance;
 
-    /// Asks for play to go on: see HandleDisconnectionDismissed.
-    Event<> onDisconnectionDismissed;
-
     bool HasAnySave() const;
     std::string AnonymousPrefKeyVersioned() const;
     std::string LoggedInPrefKeyVersioned() const;
@@ -42,9 +38,8 @@ public:
     /// Why the failure callback runs.
     Failure lastFailure() const { return _lastFailure; }
 
-    // For a lost-connection dialog shown during play: its success callback, and a handler of its onHide.
+    /// The success callback for a lost-connection dialog that a failed save has raised.
     void HandleReconnection() { SaveGame(); }
-    void HandleDisconnectionDismissed(BaseView& view);
 
 private:
     void OnCreate() override { instance = this; }

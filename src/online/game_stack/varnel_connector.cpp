@@ -69,10 +69,7 @@ void VarnelConnector::Login(const std::string& username, const std::string& pass
 }
 
 void VarnelConnector::LogoutOnVarnel(Action onSuccess, Action onFailure) {
-    CallMethod({.methodName = "user.logout",
-                .caller = {Plain(onSuccess), Plain(onFailure)},
-                .emptyReply = EmptyReply::Succeeds,
-                .failDelegate = [](const std::string&) { return CallResult::Error_Unknown; }});
+    CallMethod({"user.logout", {}, {Plain(onSuccess), Plain(onFailure)}, EmptyReply::Succeeds});
 }
 
 void VarnelConnector::Heartbeat(Action onSuccess, Action onFailure) {
