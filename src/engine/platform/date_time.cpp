@@ -2,10 +2,11 @@
 
 #include <ctime>
 
-int64_t DateTime::fileTime() const {
-    constexpr int64_t SECONDS_FROM_1601_TO_1970 = 11'644'473'600;
-    return (SECONDS_FROM_1601_TO_1970 * 1'000'000 + microseconds) * 10;
-}
+constexpr int64_t MICROSECONDS_FROM_1601_TO_1970 = 11'644'473'600'000'000;
+
+DateTime DateTime::FromFileTime(int64_t fileTime) { return {fileTime / 10 - MICROSECONDS_FROM_1601_TO_1970}; }
+
+int64_t DateTime::fileTime() const { return (MICROSECONDS_FROM_1601_TO_1970 + microseconds) * 10; }
 
 DateTime::Calendar DateTime::calendar() const {
     const auto seconds = static_cast<std::time_t>(unixSeconds());

@@ -10,6 +10,7 @@ struct DateTime {
     };
 
     static DateTime FromUnixSeconds(int64_t seconds) { return {seconds * 1'000'000}; }
+    static DateTime FromFileTime(int64_t fileTime);
 
     int64_t unixSeconds() const { return microseconds / 1'000'000; }
     /// Intervals of 100 ns since the start of 1601.

@@ -50,6 +50,7 @@ void World::DestroyScene(Node& root) {
     Bury(std::move(*place));
     _scenes.erase(place);
     if (_activeRoot == &root) _activeRoot = _scenes.empty() ? _kept.get() : _scenes.front().get();
+    onSceneUnloaded.Raise(root.name);
 }
 
 void World::SetActiveScene(std::string_view name) {
@@ -82,6 +83,11 @@ std::vector<Node*> World::topNodes() const {
         for (Node* node : root->children()) nodes.push_back(node);
     }
     return nodes;
+}
+
+std::vector<Node*> World::TopNodesOf(std::string_view scene) const {
+    const Node* root = FindScene(scene);
+    return root ? root->children() : std::vector<Node*>();
 }
 
 Node* World::Find(std::string_view path) const {

@@ -17,6 +17,8 @@ public:
 
     /// Raised with the scene's name once its components are created and enabled.
     Event<const std::string&> onSceneLoaded;
+    /// Raised with the scene's name once its nodes are destroyed.
+    Event<const std::string&> onSceneUnloaded;
 
     /// Loads the scene when the frame ends. A single load first destroys every other scene.
     void LoadScene(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -37,6 +39,8 @@ public:
 
     /// The top nodes of every scene, then the kept ones.
     std::vector<Node*> topNodes() const;
+    /// Empty for a scene that is not loaded.
+    std::vector<Node*> TopNodesOf(std::string_view scene) const;
     /// Like Node::Find, over everything.
     Node* Find(std::string_view path) const;
 

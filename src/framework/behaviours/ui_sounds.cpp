@@ -1,5 +1,7 @@
 #include "framework/behaviours/ui_sounds.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
@@ -8,17 +10,6 @@
 #include "framework/behaviours/pointer_listeners.h"
 
 namespace Utils {
-namespace {
-
-void Play(const Handle<Selectable>& control, const std::string& sound) {
-    if (control && control->node().activeInHierarchy() && !sound.empty()) SoundManager::PlaySFX(sound);
-}
-
-void PlayIfInteractable(const Handle<Selectable>& control, const std::string& sound) {
-    if (control && control->IsInteractable()) Play(control, sound);
-}
-
-}  // namespace
 
 void UISounds::HoverSounds::Describe(Fields& fields) {
     fields("mouseOver", mouseOver);
@@ -50,6 +41,7 @@ void UISounds::Describe(Fields& fields) {
     fields("sliderSounds", _sliderSounds);
     fields("mode", _mode);
     fields("auto", _auto);
+    fields("source", _source);
 }
 
 void UISounds::OnCreate() {
@@ -65,6 +57,19 @@ void UISounds::AddSounds() {
         if (auto* toggle = dynamic_cast<Toggle*>(control)) BindToggle(*toggle);
         if (auto* slider = dynamic_cast<Slider*>(control)) BindSlider(*slider);
     }
+}
+
+void UISounds::Play(const Handle<Selectable>& control, const std::string& sound) const {
+    if (!control || !control->node().activeInHierarchy() || sound.empty()) return;
+    if (_source) {
+        _source->PlayOneShot(Resources::Load<AudioClip>(SoundManager::configuration.directory + "/" + sound));
+    } else {
+        SoundManager::PlaySFX(sound);
+    }
+}
+
+void UISounds::PlayIfInteractable(const Handle<Selectable>& control, const std::string& sound) const {
+    if (control && control->IsInteractable()) Play(control, sound);
 }
 
 void UISounds::BindButton(Button& button) {
@@ -95,8 +100,8 @@ void UISounds::BindSlider(Slider& slider) {
 void UISounds::BindHover(Selectable& selectable, const HoverSounds& sounds) {
     const Handle<Selectable> control = &selectable;
     PointerListeners& pointer = selectable.node().GetOrAddComponent<PointerListeners>();
-    pointer.onEnter.Add(this, [control, &sounds] { PlayIfInteractable(control, sounds.mouseOver); });
-    pointer.onExit.Add(this, [control, &sounds] { PlayIfInteractable(control, sounds.mouseOut); });
+    pointer.onEnter.Add(this, [this, control, &sounds] { PlayIfInteractable(control, sounds.mouseOver); });
+    pointer.onExit.Add(this, [this, control, &sounds] { PlayIfInteractable(control, sounds.mouseOut); });
 }
 
 }  // namespace Utils

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 
+class AudioSource;
 class Button;
 class Selectable;
 class Slider;
@@ -38,6 +39,8 @@ private:
     };
 
     void OnCreate() override;
+    void Play(const Handle<Selectable>& control, const std::string& sound) const;
+    void PlayIfInteractable(const Handle<Selectable>& control, const std::string& sound) const;
     void BindButton(Button& button);
     void BindToggle(Toggle& toggle);
     void BindSlider(Slider& slider);
@@ -48,6 +51,8 @@ private:
     SliderSounds _sliderSounds;
     Mode _mode = Mode::Both;
     bool _auto = true;
+    /// Plays the sounds in place of the sound manager, in a scene whose volumes are a mixer's.
+    Handle<AudioSource> _source;
 };
 
 }  // namespace Utils
