@@ -1,6 +1,12 @@
 #include "game_views/components.h"
 
 #include "engine/data/component_registry.h"
+#include "game_views/end_game/bobble_head.h"
+#include "game_views/end_game/certificate_printer.h"
+#include "game_views/end_game/certificate_view.h"
+#include "game_views/end_game/game_end_view.h"
+#include "game_views/year_end/line_graph.h"
+#include "game_views/year_end/year_end_view.h"
 #include "game_views/common/fader.h"
 #include "game_views/common/npc_portrait.h"
 #include "game_views/creation/creation_building.h"
@@ -25,4 +31,6 @@ void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<CreationBuilding, CreationView>();
     registry.Add<Fader, NpcPortrait>();
     registry.Add<MuteToggle, VoiceManager, VOWidget>();
+    registry.Add<YearEndView, LineGraph>();
+    registry.Add<GameEndView, BobbleHead, CertificateView, Certificate, CertificatePrinter>();
 }

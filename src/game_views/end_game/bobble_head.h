@@ -22,6 +22,6 @@ private:
     Handle<Node> _faceDisappointed;
 
     int _tapCount = 0;
-    float _tapResetTime = 0;
+    double _tapResetTime = 0;
     bool _isAngry = false;
 };
