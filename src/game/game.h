@@ -177,6 +177,7 @@ public:
     // Sound, in game_sound.cpp.
 
     void ToggleMute() { SetMute(!session.muted); }
+    /// Moves the master switch of the saved settings with it. Sound comes back at the player's own volumes.
     void SetMute(bool muted);
     /// Each piece resumes where it last stopped.
     void PlayMusic(MusicType type);

@@ -30,10 +30,12 @@ const std::vector<std::string> Game::PRELOAD_SOUNDS = {
 // clang-format on
 
 void Game::SetMute(bool muted) {
+    PMSavedSettings& chosen = session.SavedSettings;
     session.muted = muted;
-    for (const SoundChannel channel : {SoundChannel::BG, SoundChannel::SFX, SoundChannel::VOICE}) {
-        SoundManager::SetVolume(channel, muted ? 0 : 1);
-    }
+    chosen.masterAudio = !muted;
+    SoundManager::SetVolume(SoundChannel::BG, muted ? 0 : chosen.bgmVolume / 100);
+    SoundManager::SetVolume(SoundChannel::SFX, muted ? 0 : chosen.soundEffectsVolume / 100);
+    SoundManager::SetVolume(SoundChannel::VOICE, muted ? 0 : chosen.voiceVolume / 100);
     onMute.Raise(muted);
 }
 

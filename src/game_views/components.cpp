@@ -19,6 +19,15 @@
 #include "game_views/title/game_splash.h"
 #include "game_views/title/title_view.h"
 #include "game_views/title/versioned_title_screen.h"
+#include "game_views/help/glossary_view.h"
+#include "game_views/help/help_view.h"
+#include "game_views/help/tutorial_view.h"
+#include "game_views/hud/hud_flag_lanes.h"
+#include "game_views/hud/hud_meter.h"
+#include "game_views/hud/hud_view.h"
+#include "game_views/overlay/language_controls.h"
+#include "game_views/overlay/overlay_view.h"
+#include "game_views/overlay/settings_panel.h"
 #include "game_views/voiceover/mute_toggle.h"
 #include "game_views/voiceover/vo_widget.h"
 #include "game_views/voiceover/voice_manager.h"
@@ -30,6 +39,9 @@ void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<GameSplash, TitleView, VersionedTitleScreen>();
     registry.Add<CreationBuilding, CreationView>();
     registry.Add<Fader, NpcPortrait>();
+    registry.Add<HudFlag, HudFlagLanes, HudMeter, HUDView>();
+    registry.Add<GlossaryView, HelpButton, HelpView, TutorialView>();
+    registry.Add<ChangeLanguageButton, RV::UI::LanguageGroup, OverlayView, PMSettingsPanel>();
     registry.Add<MuteToggle, VoiceManager, VOWidget>();
     registry.Add<YearEndView, LineGraph>();
     registry.Add<GameEndView, BobbleHead, CertificateView, Certificate, CertificatePrinter>();

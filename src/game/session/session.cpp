@@ -41,8 +41,9 @@ void Session::Reset() {
     salesTax = 0;
     townshipIndex = 1;
     population = 0;
-    muted = false;
-    if (!SavedSettings.isCustom) SavedSettings = {};
+    // The language stays in use whichever control chose it, so the record must not forget it.
+    if (!SavedSettings.isCustom) SavedSettings = {.languageCode = SavedSettings.languageCode};
+    muted = !SavedSettings.masterAudio;
     gender = GenderType::Male;
     title = TitleType::Executive;
     mismatchedRequests = 0;

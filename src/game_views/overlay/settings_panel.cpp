@@ -21,6 +21,8 @@ namespace {
 
 PMSavedSettings& SessionSettings() { return Game::instance->session.SavedSettings; }
 
+const std::string& CurrentLanguageCode() { return LanguageManager::Instance->Current().languageCode().ToString(); }
+
 /// The session's record, with a muted session's master switch off.
 PMSavedSettings SettingsInForce() {
     PMSavedSettings settings = SessionSettings();
@@ -42,35 +44,22 @@ const char* ExitMessageKey() {
 }  // namespace
 
 void PMSettingsPanel::Describe(Fields& fields) {
-    fields.Require("masterAudioOnOff", masterAudioOnOff);
-    fields.Require("voiceSlider", voiceSlider);
-    fields.Require("soundEffectsSlider", soundEffectsSlider);
-    fields.Require("backgroundMusicSlider", backgroundMusicSlider);
-    fields.Require("languageToggle", languageToggle);
-    fields.Require("languageToggleOn", languageToggleOn);
-    fields.Require("languageToggleOff", languageToggleOff);
-    fields.Require("glossaryLinksOnOff", glossaryLinksOnOff);
-    fields.Require("screenReaderOnOff", screenReaderOnOff);
-    fields.Require("confirmButton", confirmButton);
-    fields.Require("exitToTitleButton", exitToTitleButton);
+    _controls.Describe(fields);
     fields.Require("exitToTitleDialog", exitToTitleDialog);
-    fields("toOnTimeline", toOnTimeline);
-    fields("toOffTimeline", toOffTimeline);
     fields("settingsPanelSortingOrder", settingsPanelSortingOrder);
 }
 
 void PMSettingsPanel::OnCreate() {
-    masterAudioOnOff->onValueChanged.Add(this, &PMSettingsPanel::ApplySound);
-    for (Slider* slider : {voiceSlider, soundEffectsSlider, backgroundMusicSlider}) {
+    _controls.masterAudioOnOff->onValueChanged.Add(this, &PMSettingsPanel::ApplySound);
+    for (Slider* slider : {_controls.voiceSlider, _controls.soundEffectsSlider, _controls.backgroundMusicSlider}) {
         slider->onValueChanged.Add(this, &PMSettingsPanel::ApplySound);
     }
-    languageToggle->onValueChanged.Add(this, &PMSettingsPanel::HandleLanguageToggle);
-    glossaryLinksOnOff->onValueChanged.Add(this, &PMSettingsPanel::HandleGlossaryToggle);
-    screenReaderOnOff->onValueChanged.Add(this, &PMSettingsPanel::HandleScreenReaderToggle);
-    confirmButton->onClick.Add(this, &PMSettingsPanel::Hide);
-    exitToTitleButton->onClick.Add(this, &PMSettingsPanel::HandleExitToTitle);
+    _controls.BindSwitches(*this, OnScreenReaderChange);
+    _controls.glossaryLinksOnOff->onValueChanged.Add(this, &PMSettingsPanel::SetSettings);
+    _controls.confirmButton->onClick.Add(this, &PMSettingsPanel::Hide);
+    _controls.exitToTitleButton->onClick.Add(this, &PMSettingsPanel::HandleExitToTitle);
 
-    Game::instance->onMute.Add(this, [this](bool muted) { masterAudioOnOff->SetIsOnWithoutNotify(!muted); });
+    Game::instance->onMute.Add(this, [this](bool muted) { _controls.masterAudioOnOff->SetIsOnWithoutNotify(!muted); });
     Game::instance->onSaveGameLoaded.Add(this, [this] { LoadSettings(SettingsInForce()); });
     LanguageManager::Instance->OnLanguageChanged.Add(this, &PMSettingsPanel::HandleLanguageChanged);
     HandleLanguageChanged();
@@ -98,9 +87,11 @@ void PMSettingsPanel::Show() {
     if (isShown()) return;
     BaseView::Show();
     VoiceManager::StopVO();
-    ShowControls(SettingsInForce());
-    exitToTitleButton->node().SetActive(!ViewManager::instance->GetView<TitleView>());
-    if (toOnTimeline) toOnTimeline->Play();
+    SessionSettings().languageCode = CurrentLanguageCode();
+    _controls.Load(SettingsInForce());
+    // The title is loaded, though hidden, behind the credits too.
+    _controls.exitToTitleButton->node().SetActive(!ViewManager::instance->GetView<TitleView>());
+    if (_controls.toOnTimeline) _controls.toOnTimeline->Play();
     if (Canvas* canvas = node().GetComponentInParent<Canvas>()) {
         oldParentSortingOrder = canvas->sortingOrder();
         canvas->SetSortingOrder(settingsPanelSortingOrder);
@@ -113,10 +104,10 @@ void PMSettingsPanel::Hide() {
 }
 
 Routine PMSettingsPanel::Close_CR() {
-    if (toOnTimeline) toOnTimeline->Stop();
-    if (toOffTimeline) {
-        toOffTimeline->Play();
-        co_await Until([this] { return !toOffTimeline->playing(); });
+    if (_controls.toOnTimeline) _controls.toOnTimeline->Stop();
+    if (_controls.toOffTimeline) {
+        _controls.toOffTimeline->Play();
+        co_await Until([this] { return !_controls.toOffTimeline->playing(); });
     }
     CloseAtOnce();
 }
@@ -130,59 +121,25 @@ void PMSettingsPanel::CloseAtOnce() {
     OnSettingsClosed.Raise();
 }
 
-// The language switch is left out: it always shows the language in use.
-void PMSettingsPanel::ShowControls(const PMSavedSettings& settings) {
-    masterAudioOnOff->SetIsOnWithoutNotify(settings.masterAudio);
-    voiceSlider->SetValueWithoutNotify(settings.voiceVolume);
-    soundEffectsSlider->SetValueWithoutNotify(settings.soundEffectsVolume);
-    backgroundMusicSlider->SetValueWithoutNotify(settings.bgmVolume);
-    glossaryLinksOnOff->SetIsOnWithoutNotify(settings.glossaryLinksEnabled);
-}
-
 void PMSettingsPanel::LoadSettings(PMSavedSettings savedSettings) {
-    ShowControls(savedSettings);
-    if (LocalizationLanguage* language = LanguageManager::Instance->FindLanguage(savedSettings.languageCode)) {
-        LanguageManager::Instance->ChangeLanguage(*language);
-    }
-    HandleGlossaryToggle(savedSettings.glossaryLinksEnabled);
+    // The language switch always shows the language in use, so it moves whenever the language has to.
+    _controls.Load(savedSettings);
+    if (GlossaryManager::Instance) GlossaryManager::Instance->SetLinksEnabled(savedSettings.glossaryLinksEnabled);
     ApplySound();
 }
 
-void PMSettingsPanel::SetSettings() {
-    SessionSettings() = {.masterAudio = masterAudioOnOff->isOn(),
-                         .voiceVolume = voiceSlider->value(),
-                         .soundEffectsVolume = soundEffectsSlider->value(),
-                         .bgmVolume = backgroundMusicSlider->value(),
-                         .languageCode = LanguageManager::Instance->Current().languageCode().ToString(),
-                         .glossaryLinksEnabled = glossaryLinksOnOff->isOn(),
-                         .isCustom = true};
-}
+void PMSettingsPanel::SetSettings() { SessionSettings() = _controls.ToCustomRecord<PMSavedSettings>(); }
 
 void PMSettingsPanel::ApplySound() {
     SetSettings();
-    VoiceManager::SetVOVolume(voiceSlider->value() / 100);
-    Game::instance->SetMute(!masterAudioOnOff->isOn());
+    VoiceManager::SetVOVolume(_controls.voiceSlider->value() / 100);
+    Game::instance->SetMute(!_controls.masterAudioOnOff->isOn());
 }
 
 void PMSettingsPanel::HandleLanguageChanged() {
-    const LocalizationLanguage& language = LanguageManager::Instance->Current();
-    languageToggle->SetIsOnWithoutNotify(&language == languageToggleOn.get());
-    voiceSlider->SetInteractable(VoiceManager::IsVOEnabled());
-    SessionSettings().languageCode = language.languageCode().ToString();
-}
-
-void PMSettingsPanel::HandleLanguageToggle(bool isOn) {
-    LanguageManager::Instance->ChangeLanguage(isOn ? *languageToggleOn : *languageToggleOff);
-}
-
-void PMSettingsPanel::HandleGlossaryToggle(bool isOn) {
-    if (GlossaryManager::Instance) GlossaryManager::Instance->SetLinksEnabled(isOn);
-    SetSettings();
-}
-
-void PMSettingsPanel::HandleScreenReaderToggle(bool isOn) {
-    if (isOn) backgroundMusicSlider->SetValue(0);
-    OnScreenReaderChange.Raise(isOn);
+    _controls.languageToggle->SetIsOnWithoutNotify(&LanguageManager::Instance->Current() == _controls.languageToggleOn.get());
+    _controls.voiceSlider->SetInteractable(VoiceManager::IsVOEnabled());
+    SessionSettings().languageCode = CurrentLanguageCode();
 }
 
 void PMSettingsPanel::HandleExitToTitle() {

@@ -2,14 +2,11 @@
 /// the game's mute are one thing, and each change takes effect and enters the session at once.
 #pragma once
 
+#include "framework/settings/settings_controls.h"
 #include "framework/views/base_view.h"
 #include "game/session/saved_settings.h"
 
-class Button;
 class GenericMessageView;
-class Slider;
-class Timeline;
-class Toggle;
 
 class PMSettingsPanel : public BaseView {
 public:
@@ -32,30 +29,14 @@ public:
 private:
     void OnCreate() override;
     void AdoptWhatIsHeard();
-    void ShowControls(const PMSavedSettings& settings);
     void ApplySound();
     Routine Close_CR();
 
     void HandleLanguageChanged();
-    void HandleLanguageToggle(bool isOn);
-    void HandleGlossaryToggle(bool isOn);
-    void HandleScreenReaderToggle(bool isOn);
     void HandleExitToTitle();
 
-    Handle<Toggle> masterAudioOnOff;
-    Handle<Slider> voiceSlider;
-    Handle<Slider> soundEffectsSlider;
-    Handle<Slider> backgroundMusicSlider;
-    Handle<Toggle> languageToggle;
-    std::shared_ptr<LocalizationLanguage> languageToggleOn;
-    std::shared_ptr<LocalizationLanguage> languageToggleOff;
-    Handle<Toggle> glossaryLinksOnOff;
-    Handle<Toggle> screenReaderOnOff;
-    Handle<Button> confirmButton;
-    Handle<Button> exitToTitleButton;
+    SettingsControls _controls;
     Handle<GenericMessageView> exitToTitleDialog;
-    Handle<Timeline> toOnTimeline;
-    Handle<Timeline> toOffTimeline;
     int settingsPanelSortingOrder = 10;
 
     int oldParentSortingOrder = 0;
