@@ -1,24 +1,19 @@
 #include "game_views/components.h"
 
 #include "engine/data/component_registry.h"
-#include "game_views/end_game/bobble_head.h"
-#include "game_views/end_game/certificate_printer.h"
-#include "game_views/end_game/certificate_view.h"
-#include "game_views/end_game/game_end_view.h"
-#include "game_views/year_end/line_graph.h"
-#include "game_views/year_end/year_end_view.h"
 #include "game_views/common/fader.h"
 #include "game_views/common/npc_portrait.h"
 #include "game_views/creation/creation_building.h"
 #include "game_views/creation/creation_view.h"
+#include "game_views/end_game/bobble_head.h"
+#include "game_views/end_game/certificate_printer.h"
+#include "game_views/end_game/certificate_view.h"
+#include "game_views/end_game/game_end_view.h"
 #include "game_views/front/credits_view.h"
 #include "game_views/front/freeze_view.h"
 #include "game_views/front/game_version_select_view.h"
 #include "game_views/front/generic_message_view.h"
 #include "game_views/front/loading_view.h"
-#include "game_views/title/game_splash.h"
-#include "game_views/title/title_view.h"
-#include "game_views/title/versioned_title_screen.h"
 #include "game_views/help/glossary_view.h"
 #include "game_views/help/help_view.h"
 #include "game_views/help/tutorial_view.h"
@@ -28,9 +23,14 @@
 #include "game_views/overlay/language_controls.h"
 #include "game_views/overlay/overlay_view.h"
 #include "game_views/overlay/settings_panel.h"
+#include "game_views/title/game_splash.h"
+#include "game_views/title/title_view.h"
+#include "game_views/title/versioned_title_screen.h"
 #include "game_views/voiceover/mute_toggle.h"
 #include "game_views/voiceover/vo_widget.h"
 #include "game_views/voiceover/voice_manager.h"
+#include "game_views/year_end/line_graph.h"
+#include "game_views/year_end/year_end_view.h"
 
 void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     // One line for each family.
@@ -39,9 +39,9 @@ void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<GameSplash, TitleView, VersionedTitleScreen>();
     registry.Add<CreationBuilding, CreationView>();
     registry.Add<Fader, NpcPortrait>();
-    registry.Add<HudFlag, HudFlagLanes, HudMeter, HUDView>();
+    registry.Add<HudFlag, HudFlagLanes, HudMeter>();
     registry.Add<GlossaryView, HelpButton, HelpView, TutorialView>();
-    registry.Add<ChangeLanguageButton, RV::UI::LanguageGroup, OverlayView, PMSettingsPanel>();
+    registry.Add<ChangeLanguageButton, RV::UI::LanguageGroup>();
     registry.Add<MuteToggle, VoiceManager, VOWidget>();
     registry.Add<YearEndView, LineGraph>();
     registry.Add<GameEndView, BobbleHead, CertificateView, Certificate, CertificatePrinter>();
