@@ -36,5 +36,6 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<Ostrand::Util::ActivateOnAwake, DeleteChildren, EnableIfMobile, RemoveButtonHighlight>();
     registry.Add<Console::CommandConsole, Ostrand::Util::FPSHistogram>();
     registry.Add<Examples::Commands, Examples::CommandConsole::ExampleCommands>();
-    registry.Add<Examples::Views::SomeView, Examples::Views::SomeOtherView, Examples::Views::Startup>();
+    registry.Add<Examples::Views::SomeView, Examples::Views::SomeOtherView>();
+    registry.AddAs<Examples::Views::Startup>("ExampleStartup");
 }
