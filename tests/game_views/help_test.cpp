@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/util/strings.h"
 #include "framework/glossary/glossary_manager.h"
 #include "game_views/help/glossary_view.h"
 #include "game_views/help/help_view.h"
