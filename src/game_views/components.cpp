@@ -2,6 +2,11 @@
 
 #include "engine/data/component_registry.h"
 #include "game_views/common/fader.h"
+#include "game_views/construction/construction_view.h"
+#include "game_views/crisis/newspaper_view.h"
+#include "game_views/finance/finance_view.h"
+#include "game_views/finance/tax_adjuster.h"
+#include "game_views/finance/year_graph.h"
 #include "game_views/common/npc_portrait.h"
 #include "game_views/creation/creation_building.h"
 #include "game_views/creation/creation_view.h"
@@ -38,6 +43,8 @@ void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
         .Add<CreditScrollerControl, CreditsView, FreezeView, GameVersionSelectView, GenericMessageView, LoadingView>();
     registry.Add<GameSplash, TitleView, VersionedTitleScreen>();
     registry.Add<CreationBuilding, CreationView>();
+    registry.Add<FinanceBar, FinanceBubble, FinanceView, TaxAdjuster, YearGraph>();
+    registry.Add<ConstructionView, NewspaperView>();
     registry.Add<Fader, NpcPortrait>();
     registry.Add<HudFlag, HudFlagLanes, HudMeter>();
     registry.Add<GlossaryView, HelpButton, HelpView, TutorialView>();

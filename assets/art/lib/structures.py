@@ -356,8 +356,7 @@ STRUCTURES = {
 }
 
 
-def sprites():
-    for name, draw in STRUCTURES.items():
-        drawing = Drawing()
-        draw(drawing)
-        yield name, drawing.svg(176, 148, 88, 102)
+def draw(name):
+    drawing = Drawing()
+    STRUCTURES[name](drawing)
+    return drawing
