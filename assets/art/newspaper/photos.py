@@ -151,7 +151,7 @@ def system_down(d):
     d.stroke("M176,147h104", GREEN, 9)
     for x, y, size in ((128, 40, 13), (326, 34, 15), (290, 24, 8), (170, 26, 7), (412, 60, 9)):
         sparkle(d, x, y, size)
-    person(d, 98, 288, "MaleSpiky", "MaleHoodie", arms=(115, 30), flip=True)
+    person(d, 98, 288, "MaleSpiky", "MaleJersey", arms=(115, 30), flip=True)
     person(d, 366, 286, "FemaleAfro", "FemaleSuit", arms=(120, 120))
 
 
@@ -178,8 +178,8 @@ def strange_illness(d):
         d.rect(34 + i * 34, 22, 26, 30, color, 5)
         d.rect(37 + i * 34, 17, 20, 7, PAPER, 2)
         d.rect(38 + i * 34, 33, 18, 11, PAPER, 2)
-    d.rect(356, 18, 56, 56, WHITE, 12)
-    cross(d, 384, 46, 18, RED)
+    d.rect(356, 18, 56, 56, TEAL, 12)
+    cross(d, 384, 46, 18, WHITE)
     table(d, 140, 222, 170, STEEL)
     for x, y, color in ((222, 186, LEAF), (246, 182, DARK_LEAF), (272, 186, LEAF)):
         d.circle(x, y, 16, color)
@@ -209,7 +209,7 @@ def wildfire(d):
             pine(land, y + x / 2, y - x / 2, 2, PINE if x > 200 else "#5c5a5a")
     hill(d, 200, 30, "#93b562", 340)
     d.ellipse(60, 214, 120, 34, "#6d625c")
-    with solids(d, 374, 168, 3.3) as road:
+    with solids(d, 386, 196, 3.6) as road:
         fire_engine(road, 0, 0)
     for place in ((22, 200, 1.25), (84, 196, 1.05), (52, 232, .85), (128, 222, .55)):
         flame(*place)
@@ -218,8 +218,7 @@ def wildfire(d):
     for x, y in ((70, 156), (76, 176), (94, 176), (62, 172), (84, 142)):
         d.circle(x, y, 5, lit(WATER, .4))
     person(d, 268, 284, "FemalePonytail", FIREFIGHTER, "neutral", (70, 10), helmet=RED, stride=8)
-    person(d, 378, 296, "MaleFade", FIREFIGHTER, "happy", (30, 120), .5, helmet=RED)
-    d.stroke("M220,202Q270,240 340,246T450,262", PAPER, 9)
+    d.stroke("M220,202Q270,232 320,262T450,250", PAPER, 9)
     d.stroke("M208,189l15,16", GOLD, 14)
 
 
@@ -287,11 +286,13 @@ def hurricane(d):
         d.stroke("M-18,18v48M18,18v48", GOLD, 5, stroke_linecap="butt")
 
     d.rect(0, 0, WIDTH, HEIGHT, "#8499b5")
-    for arm in range(4):
-        with moved(d, 82, 56, 1, arm * 90):
-            d.path("M8,-8C40,-40 90,-10 104,40C70,0 40,4 8,12z", "#56658a" if arm % 2 else "#66789c")
-    d.circle(82, 56, 24, "#56658a")
-    d.circle(82, 56, 9, "#c3d0e0")
+    for color, reach in (("#6f82a3", 1.5), ("#56658a", 1)):
+        for turn in (0, 180):
+            with moved(d, 110, 62, reach, turn):
+                d.path("M-34,0C-34,-44 30,-58 84,-30C50,-38 24,-34 12,-28Q34,-18 34,0z", color)
+    d.circle(110, 62, 34, "#56658a")
+    d.stroke("M88,66a23,23 0 0 1 34,-24M132,58a23,23 0 0 1 -34,24", "#a9b8cf", 3)
+    d.circle(110, 62, 10, "#c3d0e0")
     d.path("M0,150" + "q14,0 24,-14q2,14 18,14" * 7 + "V220H0z", "#3f7ea6")
     hill(d, 196, 26, "#7fae72", 400)
     with solids(d, 34, 200, 2.4) as shore, moved(shore, 0, 0, turn=20):
@@ -300,12 +301,10 @@ def hurricane(d):
         hall = town.box(-26, -18, 22, 14, 24, PAPER)
         town.windows(hall, 9, 3, 3, skip=(1,))
         town.door(hall, GOLD, width=11, height=16)
-        town.flat_roof(hall, RED)
-        with town.level(27):
-            cross(town, -2, -2, 9, RED)
+        town.flat_roof(hall, TEAL, TEAL)
+        with town.upright(-2, -2, 27):
+            heart(town, 0, 0, 7, PAPER)
     d.path("M300,180l26,12L250,296H40z", "#d9cdb2")
-    with solids(d, 150, 176, 2.7) as road:
-        bus(road, 0, 0, GOLD)
     rain(d, 60, 9)
     person(d, 92, 290, "FemaleLong", "FemaleStripes", "neutral", (14, 35), .48, True, stride=12, holding=suitcase)
     person(d, 186, 284, "MaleCap", "MaleJersey", "happy", (40, 30), .37, True, stride=12)
@@ -334,13 +333,18 @@ def washed_out(d):
     d.circle(220, 230, 20, INK)
     d.path("M202,238h36l30,58h-96z", WATER)
     d.stroke("M212,246l-5,16M228,254l6,20M204,274l-4,12", WHITE, 2.4)
-    with solids(d, 330, 146, 4) as site, moved(site, 0, 0, flip=True):
-        load = truck(site, 0, 0, GOLD, ORANGE, 17, 7)
-        site.dome(-8, 0, 3.6, 6, "#b9b3a8", load.z1)
+    d.path("M346,98q24,-34 46,-14q18,-6 28,14z", "#b9b3a8")
+    d.path("M338,96h90l-8,44h-82z", ORANGE)
+    d.path("M334,140V104h-26l-12,20v16z", GOLD)
+    d.path("M328,124v-15h-17l-9,15z", GLASS)
+    d.rect(292, 138, 134, 12, SLATE, 3)
+    for x in (316, 378, 406):
+        d.circle(x, 152, 13, INK)
+        d.circle(x, 152, 5, STEEL)
     pylon(d, 148, 190, .8)
     pylon(d, 292, 194, .8)
     person(d, 84, 288, "FemaleBob", WORKER, "happy", (55, 18), .53, True, GOLD, holding=shovel)
-    person(d, 384, 292, "MaleGreybeard", WORKER, "happy", (110, 18), .48, helmet=WHITE)
+    person(d, 368, 292, "MaleGreybeard", WORKER, "happy", (110, 18), .42, helmet=WHITE)
 
 
 def mismanaged(d):
