@@ -82,7 +82,7 @@ TEST_F(Creation, ReportsWhatWasShownOnceAndInOrder) {
         EXPECT_EQ(MacroManager::Instance->globalGender == Varnel::Gender::Female, female);
 
         for (size_t title = 0; title < Game::GameVersion().titleTypeSelection.size(); ++title) {
-            stage->TapWidget("Title/Next");
+            stage->TapWidget("Titles/Next");
             Inspect("wizard-title");
         }
         const std::string title = TextOf("Choice");
@@ -91,7 +91,7 @@ TEST_F(Creation, ReportsWhatWasShownOnceAndInOrder) {
 
         ServiceType pictured = ServiceType::NONE;
         for (size_t service = 0; service < game().centerServices().size(); ++service) {
-            stage->TapWidget("Service/Next");
+            stage->TapWidget("Services/Next");
             stage->Step(0.3f);
             Inspect("wizard-service-" + edition);
             const auto buildings = wizard->node().GetComponentsInChildren<CreationBuilding>();

@@ -33,10 +33,13 @@ constexpr const char* FAST = "GenericMessageView/Button/Fast";
 
 TEST_F(FrontViews, AnAnswerMayAskTheNextQuestionAndADoubleTapDoesNotAnswerIt) {
     auto& dialog = Loaded<GenericMessageView>();
-    dialog.Show(HEADER, MESSAGE, NORMAL, FAST, Note("no"), [&] {
-        EXPECT_FALSE(dialog.isShown());
-        dialog.Show(HEADER, MESSAGE, NORMAL, FAST, Note("blue"), Note("second yes"), true);
-    }, false);
+    dialog.Show(
+        HEADER, MESSAGE, NORMAL, FAST, Note("no"),
+        [&] {
+            EXPECT_FALSE(dialog.isShown());
+            dialog.Show(HEADER, MESSAGE, NORMAL, FAST, Note("blue"), Note("second yes"), true);
+        },
+        false);
     stage->Step(0.5f);
     EXPECT_FALSE(stage->FindWidget("Okay"));
     const Vec2 yes = stage->FindWidget("Yes")->rect.center();
@@ -53,8 +56,9 @@ TEST_F(FrontViews, AnAnswerMayAskTheNextQuestionAndADoubleTapDoesNotAnswerIt) {
 TEST_F(FrontViews, ANoticeReplacesAQuestionAndItsHook) {
     auto& dialog = Loaded<GenericMessageView>();
     dialog.onShow.Add(this, [&](BaseView&) { heard.push_back("shown"); });
-    dialog.ShowWithRefresh(HEADER, FAST, [](Label& label) { label.SetText(label.text() + "?"); }, NORMAL, NORMAL,
-                           Note("no"), Note("yes"), true);
+    dialog.ShowWithRefresh(
+        HEADER, FAST, [](Label& label) { label.SetText(label.text() + "?"); }, NORMAL, NORMAL, Note("no"), Note("yes"),
+        true);
     stage->Step(0.5f);
     UseLanguage("es");
     EXPECT_EQ(stage->FindWidget("Message")->text, "Rápido?");
@@ -79,12 +83,14 @@ TEST_F(FrontViews, TheEditionChoiceReadsInBothLanguagesAtOnce) {
     EXPECT_THAT(heard, ElementsAre("Quessa", "Ambrel"));
     Inspect("editions");
 
-    for (const std::string key : {"Core/EditionSelect/Header", "Core/EditionSelect/Ambrel", "Core/EditionSelect/Quessa"}) {
+    const auto labels = choice.node().GetComponentsInChildren<Label>();
+    for (const std::string key :
+         {"Core/EditionSelect/Header", "Core/EditionSelect/Ambrel", "Core/EditionSelect/Quessa"}) {
         for (const auto& [shown, spoken] : {std::pair("en", "es"), std::pair("es", "en")}) {
             UseLanguage(spoken);
             const std::string text = Localize(key);
             UseLanguage(shown);
-            EXPECT_TRUE(stage->FindWidget(text)) << text;
+            EXPECT_THAT(labels, testing::Contains(testing::Property(&Label::text, text)));
         }
     }
 }
