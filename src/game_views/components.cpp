@@ -7,6 +7,14 @@
 #include "game_views/finance/finance_view.h"
 #include "game_views/finance/tax_adjuster.h"
 #include "game_views/finance/year_graph.h"
+#include "game_views/common/figure_mount.h"
+#include "game_views/common/full_text_page.h"
+#include "game_views/crisis/crisis_view.h"
+#include "game_views/request/decision_support_ui.h"
+#include "game_views/request/request.h"
+#include "game_views/request/request_view.h"
+#include "game_views/services/department_room.h"
+#include "game_views/services/services_view.h"
 #include "game_views/common/npc_portrait.h"
 #include "game_views/creation/creation_building.h"
 #include "game_views/creation/creation_view.h"
@@ -49,6 +57,9 @@ void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<HudFlag, HudFlagLanes, HudMeter>();
     registry.Add<GlossaryView, HelpButton, HelpView, TutorialView>();
     registry.Add<ChangeLanguageButton, RV::UI::LanguageGroup>();
+    registry.Add<Fader, FigureMount, FullTextPage, NpcPortrait>();
+    registry.Add<CrisisView, DecisionSupportUI, Request, Request1View, Request2View>();
+    registry.Add<DepartmentRoom, ServicesView>();
     registry.Add<MuteToggle, VoiceManager, VOWidget>();
     registry.Add<YearEndView, LineGraph>();
     registry.Add<GameEndView, BobbleHead, CertificateView, Certificate, CertificatePrinter>();

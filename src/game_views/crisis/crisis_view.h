@@ -2,8 +2,9 @@
 #pragma once
 
 #include "engine/data/template.h"
-#include "engine/util/math.h"
+#include "engine/render/sprite.h"
 #include "framework/views/base_view.h"
+#include "game/game_types.h"
 
 class Animator;
 class Button;
@@ -37,10 +38,17 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    struct Illustration {
+        void Describe(Fields& fields);
+
+        std::vector<CrisisType> crises;
+        SpritePtr sprite;
+    };
+
     void OnCreate() override;
     void OnStart() override;
 
-    void CutDescription();
+    void UpdateDescription();
     void HandleMinimize();
     void HandleMaximize();
 
@@ -58,6 +66,7 @@ private:
     Color _startColor;
     Color _endColor;
     Handle<Image> _picture;
+    std::vector<Illustration> _illustrations;
     Handle<DecisionSupportUI> _decisionSupportUI;
     TemplatePtr _prefabFader;
 

@@ -42,6 +42,7 @@ private:
     /// False, with an error, for a department that the edition lacks.
     bool Enter(ServiceType service);
     void ShowErrand(const LocalizationKey& titleKey, const LocalizationKey& descriptionKey, int cost, Color color);
+    void SetFiguresVisible(bool visible);
     void WriteDuties();
     void WriteCost();
 
