@@ -74,6 +74,15 @@ TEST_F(EndGameTest, TheCertificateOpensAnyNumberOfTimesAndLeavingIsConfirmed) {
     EXPECT_EQ(replays, 1);
 }
 
+TEST_F(EndGameTest, UnloadingTheCertificateLeavesNothingBehind) {
+    const size_t freeParts = game().actorFactory().GetPartsByType<ActorPart>().size();
+    certificate().Show();
+    ViewManager::instance->UnloadViews(ViewTypes<CertificateView>());
+    stage->Frames(2);
+    EXPECT_EQ(game().actorFactory().GetPartsByType<ActorPart>().size(), freeParts);
+    EXPECT_FALSE(World::Get().Find("CertificatePrinter"));
+}
+
 TEST_F(EndGameTest, FiveQuickTapsAnnoyADepartmentHeadForAWhile) {
     scene().Show(0, 0, 0);
     stage->Step(2);
@@ -123,9 +132,8 @@ TEST_F(EndGameTest, TheCertificateCountsTheTerm) {
 
 TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
     stage->platform().SetUtcNow(DateTime::FromUnixSeconds(1'772'712'000));
-    const std::array<const char*, 3> playtimes[] = {{"00:59:00", "59 Minutes", "0:59"},
-                                                    {"00:59:30", "0h 59m", "0:59"},
-                                                    {"01:25:00", "1h 25m", "1:25"}};
+    const std::array<const char*, 3> playtimes[] = {
+        {"00:59:00", "59 Minutes", "0:59"}, {"00:59:30", "0h 59m", "0:59"}, {"01:25:00", "1h 25m", "1:25"}};
     for (const auto& [playtime, english, spanish] : playtimes) {
         session().playtime = TimeSpan::Parse(playtime);
         UseLanguage("en");
@@ -157,7 +165,10 @@ TEST_F(EndGameTest, TheCertificateHoldsLargeFiguresAndPrintsForThePage) {
 
     stage->platform().EnableGraphics();
     stage->Frames();
-    World::Get().Find("CertificatePrinter")->GetComponent<CertificatePrinter>()->Print(Certificate::Content::OfCurrentGame());
+    World::Get()
+        .Find("CertificatePrinter")
+        ->GetComponent<CertificatePrinter>()
+        ->Print(Certificate::Content::OfCurrentGame());
     stage->Frames(2);
     ASSERT_EQ(stage->platform().pageCalls.size(), 1);
     const auto& [function, arguments] = stage->platform().pageCalls.front();

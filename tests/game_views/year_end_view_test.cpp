@@ -3,9 +3,11 @@
 #include <set>
 
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/localization/localized_text.h"
+#include "game_views/help/help_view.h"
 #include "game_views/year_end/resident_stories.h"
 #include "support/staged_game_test.h"
 
@@ -61,8 +63,8 @@ TEST_F(YearEndViewTest, ReportsTheYearInEitherLanguage) {
     Inspect("newsletter");
 
     EXPECT_TRUE(stage->FindWidget("<B>PEÑA"));
-    EXPECT_EQ(Text("Requests/Text"), "Requests fulfilled: 2");
-    EXPECT_EQ(Text("Approval/Text"), "Approval: 62%");
+    EXPECT_EQ(Text("Requests/Text"), "Requests<br>fulfilled: 2");
+    EXPECT_EQ(Text("Approval/Text"), "Approval<br>rating: 62%");
     EXPECT_EQ(Text("Change"), "Population: 9,500 to 12,200");
     EXPECT_EQ(Text("Lowest") + " " + Text("Highest"), "9,400 12K");
     UseLanguage("es");
@@ -73,8 +75,9 @@ TEST_F(YearEndViewTest, ReportsTheYearInEitherLanguage) {
 TEST_F(YearEndViewTest, SmallChangesDrawALowLineAndReadAsSteady) {
     const int notable = game().settings().newsletterMinPop;
     const int range = game().settings().newsletterGraphMinPop;
-    const std::pair<int, const char*> cases[] = {{0, "Unchanged"}, {notable - 1, "Unchanged"}, {1 - notable, "Unchanged"},
-        {notable, "Increased"}, {-notable, "Decreased"}, {3 * range, "Increased"}};
+    const std::pair<int, const char*> cases[] = {{0, "Unchanged"},           {notable - 1, "Unchanged"},
+                                                 {1 - notable, "Unchanged"}, {notable, "Increased"},
+                                                 {-notable, "Decreased"},    {3 * range, "Increased"}};
     for (const auto& [change, trend] : cases) {
         session().monthlyPopulation.fill(5000);
         session().monthlyPopulation.back() += change;
@@ -131,6 +134,25 @@ TEST_F(YearEndViewTest, ArticlesDoNotRepeatAndHeadsGoBackToThePool) {
     EXPECT_EQ(game().actorFactory().GetPartsByType<ActorPartHead>().size(), freeHeads);
 }
 
+TEST_F(YearEndViewTest, TheHelpBookHidesThePicturesOnlyWhileBothAreOpen) {
+    Load<HelpView>(Game::CANVAS_PERSISTENT);
+    BaseView& help = ViewManager::View<HelpView>();
+    const auto shown = [] {
+        return std::pair(view().node().Find("Graph")->activeSelf(),
+                         view().node().GetComponentInChildren<SpriteRenderer>()->enabled());
+    };
+    view().Show();
+    help.Show();
+    EXPECT_EQ(shown(), std::pair(false, false));
+    help.Hide();
+    EXPECT_EQ(shown(), std::pair(true, true));
+
+    view().Hide();
+    help.Show();
+    view().Show();
+    EXPECT_EQ(shown(), std::pair(true, true));
+}
+
 TEST_F(YearEndViewTest, EveryStoryAndArticleFitsTheNarrowestPage) {
     const auto show = [](std::string_view path, const LocalizationKey& key) {
         view().node().Find(path)->GetComponent<LocalizedText>()->SetKey(key);
@@ -140,6 +162,8 @@ TEST_F(YearEndViewTest, EveryStoryAndArticleFitsTheNarrowestPage) {
         Open(edition);
         Load<YearEndView>();
         session().countyName = std::string(16, 'W');
+        session().approval = 100;
+        Complete(std::vector<std::string>(20, "MaleCap"));
         stage->Resize({1024, 768});
         view().Show();
         stage->Step(1.5f);
@@ -147,6 +171,7 @@ TEST_F(YearEndViewTest, EveryStoryAndArticleFitsTheNarrowestPage) {
             UseLanguage(language);
             for (const auto& request : game().content.GetRequests()) show("Story1/Text", request.newsletterKey);
             for (const auto& built : game().content.GetConstructions()) show("Story1/Text", built.newsletterKey);
+            for (const std::string trend : {"Unchanged", "Decreased"}) show("Trend", "Newsletter_Population_" + trend);
             for (const auto& article : game().content.GetArticles()) {
                 show("Article1/Header", article.headerKey);
                 show("Article1/Text", article.contentKey);
