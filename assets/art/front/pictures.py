@@ -30,6 +30,6 @@ def skyline():
 def sprites():
     yield "logo", document(marks.logo(), -320, -185, 640, 255)
     yield "seal", document(marks.small_seal(), -48, -48, 96, 96)
-    yield "ambrel", postcard(vistas.valley(), "#bfe4f4")
+    yield "ambrel", postcard(vistas.valley() + moved(vistas.sails(), *vistas.MILL_HUB, turn=30), "#bfe4f4")
     yield "quessa", postcard(vistas.coast(), "#fde6bd")
     yield "skyline", skyline()

@@ -14,6 +14,7 @@ from props import *
 
 GRASS = "#93c86c"
 ROAD = ((-560, 345), (230, 740))
+MILL_HUB = (424, 380)
 
 
 class Vista:
@@ -22,6 +23,7 @@ class Vista:
     def __init__(self, seed):
         self.d, self.random = Drawing(), random.Random(seed)
         self._standing, self._taken, self.waters = [], [], []
+        self.in_front = ""
 
     def stand(self, x, y, scale, draw, *arguments, room=34, **keywords):
         thing = Drawing()
@@ -71,18 +73,36 @@ class Vista:
     def markup(self):
         for y, x, scale, thing in sorted(self._standing, key=lambda standing: standing[:2]):
             self.d.place(thing, *at(x, y), scale=scale)
-        return self.d.markup()
+        return self.d.markup() + self.in_front
 
 
 def _street(vista, names):
     """The courthouse and its neighbours, facing the road."""
+    vista.d.stroke([(-80, 504), (-166, 547)], STONE, 30, stroke_linecap="butt")
     vista.road()
-    vista.d.stroke([(-84, 506), (-150, 539)], STONE, 34, stroke_linecap="butt")
     places = ((0, 468, 2.15), (-262, 404, 1.2), (176, 590, 1.4), (196, 410, 1.05), (-118, 356, .85))
     for name, place in zip(names, places):
         vista.department(name, *place)
     for x in (-340, -190, -70, 60):
         vista.stand(x, ROAD[0][1] + (x - ROAD[0][0]) / 2 - 27, 1.8, lamp, room=4)
+
+
+def _hilltop(vista, grass, flowers):
+    """The rise in the foreground, on which residents stand. It keeps left of the road."""
+    hill = Drawing()
+    crest = smooth([(-820, 556), (-640, 566), (-460, 572), (-280, 606), (-130, 670), (-40, 740)])
+    for drop, color in ((0, lit(grass, .25)), (9, grass), (96, shaded(grass, .1))):
+        hill.polygon([(x - drop, y + drop) for x, y in crest] + [(-820, 840)], color)
+    for x, y, size in ((-770, 610, 6), (-700, 596, 4.4), (-650, 680, 4), (-196, 690, 3.2)):
+        plant = Drawing()
+        bush(plant, 0, 0, 1, DARK_LEAF, flowers)
+        hill.place(plant, *at(x, y), scale=size)
+    for x, y in ((-590, 606), (-560, 690), (-456, 664), (-352, 690), (-336, 622), (-730, 690), (-150, 708)):
+        hill.stroke(f"M{x},{y}l-6,-10m11,10v-14m5,14l6,-10", shaded(grass, .22), 3)
+    vista.in_front = hill.markup()
+    for x in (-700, -480, -260):
+        vista.keep_clear(x, 700, 200)
+    vista.keep_clear(0, 690, 270)
 
 
 def _fields(vista, x, y):
@@ -113,18 +133,17 @@ def valley():
     vista.tufts(150)
     _street(vista, ("clerkAMB", "educationAMB", "healthAMB", "safetyAMB", "treasuryAMB"))
 
-    vista.stand(446, 440, 2, mill, room=26)
+    vista.stand(430, 456, 2, mill, room=26)
     vista.stand(690, 450, 1.6, barn, room=48)
     _fields(vista, 650, 530)
     _fields(vista, -660, 490)
-    for x, y in ((540, 446), (570, 462), (520, 470), (-560, 560), (-600, 580)):
+    for x, y in ((540, 446), (570, 462), (520, 470), (-740, 420)):
         vista.stand(x, y, 1.9, sheep, room=10)
     for x, y, scale, wall, roof in ((-400, 366, 1.1, PAPER, RED), (70, 340, .8, PAPER, PLUM), (130, 334, .75, "#f8dcd3", TEAL),
                                     (220, 338, .8, PAPER, RED), (-200, 336, .8, "#fdecc0", BLUE), (520, 380, 1, PAPER, TEAL),
                                     (-690, 400, 1.2, "#fdecc0", RED)):
         vista.stand(x, y, scale, house, wall, roof)
-    vista.keep_clear(-330, 650, 220)
-    vista.keep_clear(0, 690, 270)
+    _hilltop(vista, "#62ab55", GOLD)
     vista.scatter(260, (-810, 318, 810, 372), [(pine,), (pine,), (tree, DARK_LEAF)])
     vista.scatter(190, (-810, 380, 810, 730), [(tree,), (tree,), (tree, AUTUMN), (tree, BLOSSOM), (pine,), (poplar,), (bush, LEAF, GOLD)])
     return vista.markup()
@@ -145,9 +164,9 @@ def coast():
     _street(vista, ("clerkQS", "assessQS", "recreationQS", "emergencyQS", "financeQS"))
 
     for color, across, up in (("#7fd0e2", 110, 34), (WHITE, 84, 24), (BEACH, 77, 21), (GRASS, 56, 14)):
-        d.ellipse(440, 376, across, up, color)
-    vista.stand(446, 376, 1.7, lighthouse)
-    for x, y, scale in ((500, 388, 1.8), (384, 392, 1.2), (700, 560, 2.4), (730, 572, 1.4)):
+        d.ellipse(420, 366, across, up, color)
+    vista.stand(428, 366, 1.7, lighthouse)
+    for x, y, scale in ((480, 378, 1.8), (404, 386, 1.2), (700, 560, 2.4), (730, 572, 1.4)):
         vista.stand(x, y, scale, rock)
     jetty = Drawing()
     pier(jetty, 0, 0, 64)
@@ -158,12 +177,22 @@ def coast():
         vista.stand(x, y, 1.6, beach_hut, color, room=14)
     vista.stand(-690, 350, 1.4, bluff, 1, room=70)
     for x, y, scale, wall in ((-400, 366, 1.1, WHITE), (60, 344, .8, "#f8dcd3"), (-210, 326, .8, "#fdecc0"), (-320, 322, .8, WHITE),
-                              (-660, 460, 1.4, "#cfe8e2"), (-740, 530, 1.6, WHITE), (-600, 540, 1.6, "#f8dcd3")):
+                              (-660, 460, 1.4, "#cfe8e2"), (-750, 510, 1.5, WHITE), (-590, 500, 1.5, "#f8dcd3")):
         vista.stand(x, y, scale, house, wall, departments.TILE)
-    vista.keep_clear(-330, 650, 220)
-    vista.keep_clear(0, 690, 270)
+    _hilltop(vista, "#74b45c", BLOSSOM)
     vista.scatter(260, (-810, 300, 400, 730), [(palm,), (palm, -1), (palm,), (poplar,), (bush, LEAF, BLOSSOM)])
     return vista.markup()
+
+
+def sails():
+    """The mill's, whose hub is at MILL_HUB."""
+    d = Drawing()
+    for turn in range(0, 360, 90):
+        spin = f"rotate({turn})"
+        d.rect(0, -56, 16, 44, PAPER, 2, transform=spin, stroke=WOOD, stroke_width=1.6)
+        d.stroke("M0,0V-58M0,-45h16M0,-34h16M0,-23h16", WOOD, 2, transform=spin)
+    d.circle(0, 0, 5, shaded(WOOD))
+    return d.markup()
 
 
 def cloud():

@@ -58,16 +58,6 @@ def balloon():
     return d.markup()
 
 
-def sails():
-    d = Drawing()
-    for turn in range(0, 360, 90):
-        spin = f"rotate({turn})"
-        d.rect(0, -56, 16, 44, PAPER, 2, transform=spin, stroke=WOOD, stroke_width=1.6)
-        d.stroke("M0,0V-58M0,-45h16M0,-34h16M0,-23h16", WOOD, 2, transform=spin)
-    d.circle(0, 0, 5, shaded(WOOD))
-    return d.markup()
-
-
 def grove(coast):
     """Hides the end of the road."""
     d = Drawing()
@@ -87,7 +77,7 @@ def sprites():
     yield "rays", document(rays(), -160, -160, 320, 320)
     yield "ribbon", document(ribbon(), -205, -30, 410, 60)
     yield "balloon", document(balloon(), -45, -60, 90, 120)
-    yield "sails", document(sails(), -62, -62, 124, 124)
+    yield "sails", document(vistas.sails(), -62, -62, 124, 124)
     yield "trees", document(grove(False), -90, -90, 180, 180)
     yield "palms", document(grove(True), -90, -90, 180, 180)
     yield "car", document(drawn(car, RED, scale=1.9), -40, -40, 80, 80)
