@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "engine/ui/inspection.h"
 #include "engine/util/log.h"
 #include "framework/localization/language_manager.h"
 #include "framework/views/view_manager.h"
+#include "support/inspect_screen.h"
 #include "support/staged_game.h"
 
 /// A test on a StagedGame, of the rules or of views. A logged error or a missing text fails it.
@@ -35,10 +35,6 @@ protected:
 
     static Game& game() { return *Game::instance; }
     static Session& session() { return game().session; }
-    static void UseLanguage(std::string_view code) {
-        LanguageManager::Instance->ChangeLanguage(*LanguageManager::Instance->FindLanguage(code));
-    }
-
     template <class... Views>
     void Load(int canvas = Game::CANVAS_DYNAMIC) {
         bool loaded = false;
@@ -53,21 +49,7 @@ protected:
         return resident;
     }
 
-    /// Checks that no label overflows, in either language at 16:9 and 4:3. Takes two frames for each of the four. When
-    /// COUNTY_SHOTS names a folder, it also leaves their pictures there.
-    void Inspect(const std::string& name) {
-        for (const int width : {1024, 1280}) {
-            for (const char* language : {"es", "en"}) {
-                UseLanguage(language);
-                stage->Resize({width, width == 1024 ? 768 : 720});
-                stage->Frames();
-                const std::string picture = fmt::format("{}-{}-{}", name, language, width);
-                EXPECT_THAT(ListOverflowingLabels(), testing::IsEmpty()) << picture;
-                if (const char* folder = std::getenv("COUNTY_SHOTS"))
-                    stage->Shot(fmt::format("{}/{}.png", folder, picture));
-            }
-        }
-    }
+    void Inspect(const std::string& name) { InspectScreen(*stage, name); }
 
     std::vector<std::string> TakeErrors() {
         const auto& errors = stage->errors();

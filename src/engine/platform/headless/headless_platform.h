@@ -37,7 +37,10 @@ public:
     void UseRealWallClock() { _hasRealWallClock = true; }
 
     void Step(Engine& engine);
-    void SetUtcNow(DateTime now) { _utcAtStart = {now.microseconds - elapsedMicroseconds()}; }
+    void SetUtcNow(DateTime now) {
+        _hasRealWallClock = false;
+        _utcAtStart = {now.microseconds - elapsedMicroseconds()};
+    }
     void SetResolution(PixelSize size) override { _size = size; }
 
     MemoryStorage memoryStorage;
