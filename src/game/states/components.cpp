@@ -1,7 +1,10 @@
 #include "game/states/components.h"
 
 #include "engine/data/component_registry.h"
+#include "game/states/console_commands.h"
+#include "game/states/flow.h"
 
-void RegisterGameStateComponents([[maybe_unused]] ComponentRegistry& registry) {
-    // One line for each family.
+void RegisterGameStateComponents(ComponentRegistry& registry) {
+    registry.AddAs<Game::Flow>("GameFlow");
+    registry.Add<ConsoleCommands>();
 }

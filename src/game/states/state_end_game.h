@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/states/state_game.h"
+
+/// The score and the election. A finished game is reported to the web service, and its save is cleared.
+class Game::StateEndGame : public StateGame {
+public:
+    static constexpr int APPROVAL_TO_WIN = 50;
+
+    using StateGame::StateGame;
+
+    void Enter() override;
+    /// Leaves for the title.
+    void HandleReplay();
+
+private:
+    void LogCompletionAnalytics() const;
+    void CompleteGame(bool isReconnected);
+    void CompleteGame_Failure();
+
+    SoundInterface _resultSFX;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "game/states/state_game.h"
+
+/// The title menu: a new game, a continued one, the credits or another edition.
+class Game::StateTitle : public StateGame {
+public:
+    using StateGame::StateGame;
+
+    void Enter() override;
+
+private:
+    void BeginLoading();
+    /// The loading view stays up for a second at least, rather than flash.
+    Routine FinishLoadingSecond() const;
+    /// Closes the title screen, if it is open, and then runs the step.
+    void AnimateOut(void (StateTitle::*step)());
+    void ShowConnectionLost(void (StateTitle::*retry)());
+    void ReturnToTitleScreen();
+
+    Routine HandleTitleViewsLoaded_CR();
+    void HandleSplashComplete();
+    void OfferContinue();
+    void HandleCredits();
+    Routine HandleChangeVersion_CR();
+
+    void HandleContinue() { AnimateOut(&StateTitle::ResumeGame_AnimateOut); }
+    void ResumeGame_AnimateOut();
+    void ResumeGame_Success();
+    void ResumeGame_Failure();
+
+    void HandleNewGame();
+    void NewGame_Confirm();
+    void NewGame_Request() { AnimateOut(&StateTitle::NewGame_Request_AnimateOut); }
+    void NewGame_Request_AnimateOut();
+    void NewGame_Failure();
+
+    Routine LoadGameViews(bool startNewGame);
+    void HandleGameViewsLoaded(bool startNewGame);
+
+    double _timeLoadStart = 0;
+    DifficultyType _difficulty = DifficultyType::Normal;
+    bool _hasTriedReconnection = false;
+    /// What the player had set on the title screen, kept while a saved game loads.
+    PMSavedSettings _titleScreenSettings;
+};
