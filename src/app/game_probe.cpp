@@ -1,5 +1,10 @@
 #include "app/game_probe.h"
 
-std::string CurrentStateName() { return {}; }
+#include "game/states/flow.h"
 
-std::string CurrentSessionDocument() { return {}; }
+std::string CurrentStateName() {
+    const Game::Flow* flow = Game::Flow::Find();
+    return flow && flow->state() ? flow->state()->name() : "";
+}
+
+std::string CurrentSessionDocument() { return Game::HasGameVersion() ? Game::instance->session.Save() : ""; }

@@ -124,9 +124,11 @@ void Game::StateTitle::ResumeGame_Success() {
 
 void Game::StateTitle::ResumeGame_Failure() {
     Log::Info("[Game] Resume Game Failure");
-    if (!SaveManager::instance->wasSaveUnreadable()) return ShowConnectionLost(&StateTitle::HandleContinue);
-    View<GenericMessageView>().Show("GenericMessageView/Title/UnreadableSave",
-                                    "GenericMessageView/Content/UnreadableSave", LocalizationKey::Empty,
+    if (SaveManager::instance->lastFailure() == SaveManager::Failure::Service) {
+ return ShowConnectionLost(&StateTitle::HandleContinue);
+}
+    View<GenericMessageView>().Show("Core/Save/Unreadable/Title",
+                                    "Core/Save/Unreadable/Message", LocalizationKey::Empty,
                                     "GenericMessageView/Button/BackToTitle", {},
                                     Bind(this, &StateTitle::ReturnToTitleScreen), false);
 }
