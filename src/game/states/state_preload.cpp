@@ -87,7 +87,7 @@ void Game::StatePreload::HandleConnectedAndVersionContentLoaded() {
         View<LoginView>().Show();
         return;
     }
-    const auto insertName = [name = RichText::Escape(Preferences::GetString(connector.displayNameKey))](Label& label) {
+    const auto insertName = [name = RichText::Escape(Preferences::GetString(connector.displayNameKey()))](Label& label) {
         label.SetText(Utils::Format(label.text(), name));
     };
     View<GenericMessageView>().ShowWithRefresh(
