@@ -61,6 +61,7 @@ public:
     void Enter() override;
     void Exit() override;
 
+    int expansion() const { return _expansion; }
     /// What the edition offers on that plot.
     std::vector<const ContentConstruction*> Offers(int expansion) const;
 
