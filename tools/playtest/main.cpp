@@ -2,8 +2,11 @@
 
 #include "engine/platform/desktop/environment.h"
 #include "engine/platform/headless/temporary_folder.h"
+#include "engine/util/enum_names.h"
+#include "playtest/bench_command.h"
 #include "playtest/drive_command.h"
 #include "playtest/driver.h"
+#include "playtest/game_command.h"
 
 namespace {
 
@@ -26,6 +29,23 @@ void AddDriverOptions(CLI::App& command, Driver::Options& options) {
     command.add_flag("--console", options.deployment.keepDebugConsole, "Keep the debug console");
 }
 
+void AddGameOptions(CLI::App& command, GameRunner::Options& options) {
+    BotChoices& choices = options.choices;
+    const auto setDifficulty = [&choices](const std::string& name) {
+        choices.difficulty = ParseEnum<DifficultyType>(name).value();
+    };
+    command.add_option("--bot", options.bot)->required()->check(CLI::IsMember({"careful", "guesser", "idle", "monkey"}));
+    command.add_option("--edition", choices.edition)->check(CLI::IsMember({"AMB", "QS"}))->capture_default_str();
+    command.add_option_function<std::string>("--difficulty", setDifficulty)->check(CLI::IsMember({"Normal", "Hard"}));
+    command.add_option("--language", choices.language)->check(CLI::IsMember({"en", "es"}))->capture_default_str();
+    command.add_option("--tax", choices.tax, "Set both taxes to this per cent")->check(CLI::Range(0, 100));
+    command.add_option("--shots", options.shotFolder, "Save a picture of each new screen")->type_name("DIR");
+    command.add_option("--user", choices.user, "Log in to the web service")
+        ->needs(command.add_option("--password", choices.password));
+    command.add_flag("--continue", choices.resume, "Press Continue where it is offered and works");
+    command.add_option("--stop-after-year", options.stopAfterYear, "Quit after that year's save");
+}
+
 int Run(int argc, char** argv) {
     const TemporaryFolder scratch;
     Driver::Options options{.dataFolder = scratch.path(), .deployment = DeploymentFromEnvironment()};
@@ -41,6 +61,27 @@ int Run(int argc, char** argv) {
             Driver driver(options);
             Drive(driver, std::cin, std::cout);
         });
+
+    GameRunner::Options game;
+    int games = 1;
+    CLI::App* gameCommand = program.add_subcommand("game", "Let a bot play whole games, and print a line on each");
+    AddGameOptions(*gameCommand, game);
+    gameCommand->add_option("--games", games, "How many, in one process")->check(CLI::PositiveNumber);
+    gameCommand->callback([&] {
+        options.graphics = !game.shotFolder.empty();
+        game.seed = options.seed;
+        Driver driver(options);
+        GameRunner runner(driver, game);
+        for (bool finished = true; finished && games-- > 0;) {
+            const GameReport report = runner.Play();
+            std::cout << report.ToJson() << std::endl;
+            finished = report.finished;
+        }
+    });
+
+    program.add_subcommand("bench", "Time the start and the busiest frames in a real window")->callback([&] {
+        std::cout << Bench(options.dataFolder) << std::endl;
+    });
 
     try {
         program.parse(argc, argv);

@@ -24,7 +24,7 @@ public:
     void EndYear();
 
     Resident* GetResident() const override { return _resident; }
-    void SetResident(Resident* resident) { _resident = resident; }
+    void SetResident(Handle<Resident> resident) { _resident = std::move(resident); }
     void FulfilledRequest() { _fulfilledRequest = true; }
     Utils::Timer& timer() override { return _timer; }
     void HandleDecisionSupportOpen() override;
