@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/inspection.h"
+#include "engine/util/event.h"
 #include "engine/util/random.h"
 #include "game/game_types.h"
 #include "playtest/pilot.h"
@@ -45,6 +46,7 @@ protected:
 
     virtual void PlayMap() {}
     virtual Answer AnswerRequest(const Resident&, const ContentRequest&) { return Answer::Wait; }
+    virtual bool WantsToAssign() const { return true; }
     /// How many places down the plot's list the construction to build is. Nothing builds nothing.
     virtual std::optional<int> ChooseConstruction() { return std::nullopt; }
 
@@ -62,19 +64,23 @@ protected:
 private:
     bool Move();
     bool DismissPopUp();
-    bool AnswerDialog();
     bool LogIn();
     bool UseTitle();
     bool UseWizard();
+    bool UseRequest();
+    bool UseDepartment();
     bool UseFinance();
     bool UseConstruction();
     bool UseEndScene();
+    bool TapWhenStill(VisibleWidget widget);
     const VisibleWidget* Find(std::string_view view, std::string_view name) const;
 
     BotChoices _choices;
     std::vector<VisibleWidget> _widgets;
     bool _hasTriedLogin = false;
-    bool _hasTriedContinue = false;
+    int _continuesTried = 0;
+    int _retries = 0;
+    bool _hasAssigned = false;
     bool _hasSeenCertificate = false;
     int _constructionIndex = 0;
 };

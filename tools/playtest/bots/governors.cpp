@@ -1,6 +1,7 @@
 #include "playtest/bots/governors.h"
 
 #include "engine/platform/screen.h"
+#include "engine/util/log.h"
 #include "game/states/flow.h"
 #include "map/areas/expansion.h"
 #include "map/buildings/building.h"
@@ -13,6 +14,13 @@ namespace {
 Game& game() { return *Game::instance; }
 
 const ContentRequest& RequestOf(const Resident& resident) { return *game().content.GetRequest(*resident.requestId()); }
+
+/// Where the follower's request belongs, or else the crisis.
+std::optional<ServiceType> RightDepartment() {
+    if (const Resident* follower = game().stateMap().GetResident()) return RequestOf(*follower).service;
+    if (game().session.crisis) return game().content.GetCrisis(*game().session.crisis)->service;
+    return std::nullopt;
+}
 
 /// Those who can be talked to, the longest on the map first.
 std::vector<Resident*> WaitingResidents() {
@@ -52,14 +60,14 @@ std::optional<int> BestOffer(int expansion) {
 }  // namespace
 
 void CarefulBot::PlayMap() {
-    const Map& map = game().map();
-    if (const Resident* follower = game().stateMap().GetResident()) {
-        TapOnMap(map.GetServiceBuilding(RequestOf(*follower).service)->node());
+    const Resident* follower = game().stateMap().GetResident();
+    if (follower && (follower->requestCost() > game().session.funds || RequestOf(*follower).impact < 0)) {
+        Press("Request", {"Maximize"});  // Someone else's promise, to be answered again.
         return;
     }
-    if (const std::optional<CrisisType> type = game().session.crisis) {
-        const ContentCrisis& crisis = *game().content.GetCrisis(*type);
-        if (crisis.cost <= game().session.funds) TapOnMap(map.GetServiceBuilding(crisis.service)->node());
+    if (const std::optional<ServiceType> department = RightDepartment()) {
+        const bool canPay = follower || game().content.GetCrisis(*game().session.crisis)->cost <= game().session.funds;
+        if (canPay) TapOnMap(game().map().GetServiceBuilding(*department)->node());
         return;
     }
     for (const Resident* resident : WaitingResidents()) {
@@ -87,10 +95,12 @@ bool CarefulBot::Invest() {
 Bot::Answer CarefulBot::AnswerRequest(const Resident& resident, const ContentRequest& request) {
     if (request.impact < 0) return Answer::Reject;
     if (CanAfford(resident)) return Answer::Accept;
-    _unaffordable.insert(request.id);
+    if (_unaffordable.insert(request.id).second) Log::Info("[playtest] Cannot afford '{}'", request.id);
     const bool isWithinTwoMonths = resident.requestCost() <= SpareFunds(1) + 2 * game().GetMonthlyRevenue();
     return isWithinTwoMonths ? Answer::Wait : Answer::Reject;
 }
+
+bool CarefulBot::WantsToAssign() const { return RightDepartment() == Game::Flow::Find()->states().services.service(); }
 
 std::optional<int> CarefulBot::ChooseConstruction() {
     return BestOffer(Game::Flow::Find()->states().construction.expansion());

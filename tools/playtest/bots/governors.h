@@ -10,12 +10,10 @@ class CarefulBot : public Bot {
 public:
     using Bot::Bot;
 
-    /// How many good requests it has had to put off or turn down for want of money.
-    int unaffordableRequests() const { return static_cast<int>(_unaffordable.size()); }
-
 private:
     void PlayMap() override;
     Answer AnswerRequest(const Resident& resident, const ContentRequest& request) override;
+    bool WantsToAssign() const override;
     std::optional<int> ChooseConstruction() override;
     bool Invest();
 
