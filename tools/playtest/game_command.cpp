@@ -8,6 +8,7 @@
 #include "engine/util/log.h"
 #include "engine/util/time.h"
 #include "framework/localization/localization_language.h"
+#include "game/election.h"
 #include "game/states/flow.h"
 #include "game_views/title/title_view.h"
 #include "map/map.h"
@@ -136,7 +137,7 @@ void GameRunner::Observe() {
 
 void GameRunner::NoteResult() {
     Session& session = Game::instance->session;
-    _report.won = CurrentStateName() == "StateEndGame" && session.approval >= Game::StateEndGame::APPROVAL_TO_WIN;
+    _report.won = CurrentStateName() == "StateEndGame" && IsReelected(session.approval);
     _report.approval = session.approval;
     _report.population = session.population;
     _report.funds = session.funds;

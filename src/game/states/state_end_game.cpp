@@ -2,6 +2,7 @@
 
 #include "framework/analytics/analytics.h"
 #include "framework/audio/sound_manager.h"
+#include "game/election.h"
 #include "game/states/flow.h"
 #include "game_views/end_game/game_end_view.h"
 #include "game_views/front/loading_view.h"
@@ -42,7 +43,7 @@ void Game::StateEndGame::Enter() {
     View<GameEndView>().onReplay.Add(this, &StateEndGame::HandleReplay);
     View<GameEndView>().Show(approvalPoints, requestPoints, populationPoints);
     _game.PlayMusic(MusicType::None);
-    _resultSFX = SoundManager::PlaySFXLoop(session().approval >= APPROVAL_TO_WIN ? "win" : "lose");
+    _resultSFX = SoundManager::PlaySFXLoop(IsReelected(session().approval) ? "win" : "lose");
 }
 
 void Game::StateEndGame::LogCompletionAnalytics() const {

@@ -5,8 +5,6 @@
 /// The score and the election. A finished game is reported to the web service, and its save is cleared.
 class Game::StateEndGame : public StateGame {
 public:
-    static constexpr int APPROVAL_TO_WIN = 50;
-
     using StateGame::StateGame;
 
     void Enter() override;

@@ -116,7 +116,6 @@ void Game::StateTitle::ResumeGame_AnimateOut() {
 }
 
 void Game::StateTitle::ResumeGame_Success() {
-    _game.SetMute(session().muted);
     session().SavedSettings.MergeWithTitleScreenSettings(_titleScreenSettings);
     _game.onSaveGameLoaded.Raise();
     _flow.StartRoutine(LoadGameViews(false));

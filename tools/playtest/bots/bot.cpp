@@ -93,7 +93,7 @@ bool Bot::UseWizard() { return Press("CreationView", {"Continue", "Random"}); }
 bool Bot::UseRequest() {
     const Resident& resident = *Game::Flow::Find()->states().request.resident();
     const Answer answer = AnswerRequest(resident, *Game::instance->content.GetRequest(*resident.requestId()));
-    return Press("Request", {EnumName(answer)}) || Press("Request", {"Back"});
+    return Press("Request", {EnumName(answer)}) || Press("Request", {"Less"});
 }
 
 bool Bot::UseDepartment() {
