@@ -31,7 +31,8 @@ constexpr int WALKERS = 5;
 double MsSinceProcessStart() {
     constexpr size_t START_TIME_FIELD = 19;  // Counted from after the program's name, in clock ticks since boot.
     static const std::string stat = ReadWholeFile("/proc/self/stat").value();
-    static const double start = std::stod(std::string(SplitWords(stat.c_str() + stat.rfind(')') + 1)[START_TIME_FIELD]));
+    static const double start =
+        std::stod(std::string(SplitWords(stat.c_str() + stat.rfind(')') + 1)[START_TIME_FIELD]));
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6 - start * 1e3 / sysconf(_SC_CLK_TCK);

@@ -34,7 +34,9 @@ void AddGameOptions(CLI::App& command, GameRunner::Options& options) {
     const auto setDifficulty = [&choices](const std::string& name) {
         choices.difficulty = ParseEnum<DifficultyType>(name).value();
     };
-    command.add_option("--bot", options.bot)->required()->check(CLI::IsMember({"careful", "guesser", "idle", "monkey"}));
+    command.add_option("--bot", options.bot)
+        ->required()
+        ->check(CLI::IsMember({"careful", "guesser", "idle", "monkey"}));
     command.add_option("--edition", choices.edition)->check(CLI::IsMember({"AMB", "QS"}))->capture_default_str();
     command.add_option_function<std::string>("--difficulty", setDifficulty)->check(CLI::IsMember({"Normal", "Hard"}));
     command.add_option("--language", choices.language)->check(CLI::IsMember({"en", "es"}))->capture_default_str();

@@ -116,7 +116,9 @@ std::string EndGame(const Arguments&) {
     using State = Session::StateRequest::State;
     int index = 0;
     for (const Session::StateRequest& request : session.GetRequestStates()) {
-        session.GetRequest(request.id).state = index < 50 ? State::Rejected : index < 80 ? State::Ignored : State::Complete;
+        session.GetRequest(request.id).state = index < 50   ? State::Rejected
+                                               : index < 80 ? State::Ignored
+                                                            : State::Complete;
         ++index;
     }
     game().EndGame();
@@ -185,9 +187,11 @@ void ConsoleCommands::OnStart() {
     _console = GetComponent<Ostrand::Console::CommandConsole>();
     auto& commands = _console->commands();
     commands.SetCommand("setservice", "setservice [service]: sets the map center service.", SetService);
-    commands.SetCommand("unlockexpansion", "unlockexpansion [1-6|all]: unlocks the specified expansion.", UnlockExpansion);
+    commands.SetCommand("unlockexpansion", "unlockexpansion [1-6|all]: unlocks the specified expansion.",
+                        UnlockExpansion);
     commands.SetCommand("setfunds", "setfunds [amount]: adds the specified number of funds.", SetFunds);
-    commands.SetCommand("setpopulation", "setpopulation [amount]: adds the specified amount of population.", SetPopulation);
+    commands.SetCommand("setpopulation", "setpopulation [amount]: adds the specified amount of population.",
+                        SetPopulation);
     commands.SetCommand("setapproval", "setapproval [amount]: adds the specified amount of approval.", SetApproval);
     commands.SetCommand("endyear", "endyear: ends the current year.", EndYear);
     commands.SetCommand("endgame", "endgame: ends the game.", EndGame);
@@ -196,7 +200,8 @@ void ConsoleCommands::OnStart() {
     commands.SetCommand("login", "login [username] [password]: Login in to Varnel with the specified credentials.",
                         [this](const Arguments& arguments) { return Login(arguments); });
     commands.SetSecretArguments("login", 1);
-    commands.SetCommand("startcrisis", "startcrisis [crisis id]: Starts the crisis with the specified id.", StartCrisis);
+    commands.SetCommand("startcrisis", "startcrisis [crisis id]: Starts the crisis with the specified id.",
+                        StartCrisis);
     commands.SetCommand("printcounts", "prints request counts", PrintCounts);
     commands.SetCommand("printrequests", "prints requests", PrintRequests);
     commands.SetCommand("cheevos", "awards all acheivements", [this](const Arguments&) { return AwardAchievements(); });
@@ -208,7 +213,8 @@ void ConsoleCommands::OnStart() {
 
 std::string ConsoleCommands::Login(const Arguments& arguments) {
     if (arguments.size() < 2) return "Command requires two parameters!";
-    VarnelConnector::instance->Login(arguments[0], arguments[1], Guard(this, [this] { StartRoutine(ShowTitleAfterLogin()); }),
+    VarnelConnector::instance->Login(arguments[0], arguments[1],
+                                     Guard(this, [this] { StartRoutine(ShowTitleAfterLogin()); }),
                                      Guard(this, [this] { _console->AddMessage("Login failed!"); }));
     return "Attempting to login...";
 }
@@ -224,13 +230,17 @@ Routine ConsoleCommands::ShowTitleAfterLogin() {
 }
 
 std::string ConsoleCommands::AwardAchievements() {
-    const std::pair<const char*, const char*> stats[] = {
-        {"Mismatched Requests", "9999999"}, {"Matched Requests", "9999999"}, {"Citizen Satisfaction", "100"},
-        {"Population", "9999999"},          {"Reserve Funds", "9999999"},    {"Buildings Constructed", "9999999"},
-        {"Stadium Built", "Yes"}};
+    const std::pair<const char*, const char*> stats[] = {{"Mismatched Requests", "9999999"},
+                                                         {"Matched Requests", "9999999"},
+                                                         {"Citizen Satisfaction", "100"},
+                                                         {"Population", "9999999"},
+                                                         {"Reserve Funds", "9999999"},
+                                                         {"Buildings Constructed", "9999999"},
+                                                         {"Stadium Built", "Yes"}};
     for (const auto& [name, value] : stats) VarnelConnector::instance->SetStat(name, value);
-    VarnelConnector::instance->CommitStats(Guard(this, [this] { _console->AddMessage("Awarded achievements!"); }),
-                                           Guard(this, [this] { _console->AddMessage("Failed to award achievements!"); }));
+    VarnelConnector::instance->CommitStats(
+        Guard(this, [this] { _console->AddMessage("Awarded achievements!"); }),
+        Guard(this, [this] { _console->AddMessage("Failed to award achievements!"); }));
     return "awarding acheivements...";
 }
 

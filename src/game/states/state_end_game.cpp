@@ -16,7 +16,8 @@
 namespace {
 
 int Points(int achieved, int enough, int fullPoints) {
-    return RoundToInt(Clamp01(static_cast<float>(achieved) / static_cast<float>(enough)) * static_cast<float>(fullPoints));
+    return RoundToInt(Clamp01(static_cast<float>(achieved) / static_cast<float>(enough)) *
+                      static_cast<float>(fullPoints));
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ void Game::StateEndGame::CompleteGame(bool isReconnected) {
         if (isReconnected) LogCompletionAnalytics();
         SaveManager::instance->ClearGame({}, {});
     };
-    VarnelConnector::instance->CompleteGame(static_cast<float>(session().impactPoints), Guard(this, onSuccess), onFailure);
+    VarnelConnector::instance->CompleteGame(static_cast<float>(session().impactPoints), Guard(this, onSuccess),
+                                            onFailure);
 }
 
 void Game::StateEndGame::CompleteGame_Failure() {

@@ -164,7 +164,9 @@ void Game::StateMap::StartOrEndCrisisIfDue() {
     }
 }
 
-void Game::StateMap::HandleCrisisChanged(std::optional<CrisisType> crisis) { crisis ? StartCrisis(*crisis) : EndCrisis(); }
+void Game::StateMap::HandleCrisisChanged(std::optional<CrisisType> crisis) {
+    crisis ? StartCrisis(*crisis) : EndCrisis();
+}
 
 void Game::StateMap::StartCrisis(CrisisType crisis) {
     if (Resident* follower = std::exchange(_resident, nullptr)) follower->FindNewWaitingPosition();

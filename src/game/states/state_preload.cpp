@@ -26,7 +26,8 @@ void Game::StatePreload::Enter() {
     StateGame::Enter();
     Time::SetTargetFrameRate(30);
     Log::Info("[Game] {} | {} | {}", Application::PRODUCT_NAME, Application::version(), Application::IDENTIFIER);
-    const auto views = ViewTypes<LoadingView, GameVersionSelectView, LoginView, GenericMessageView, DisconnectionView>();
+    const auto views =
+        ViewTypes<LoadingView, GameVersionSelectView, LoginView, GenericMessageView, DisconnectionView>();
     ViewManager::instance->LoadViews({{views, CANVAS_LOADING}}, Bind(this, &StatePreload::HandleLoadingViewLoaded));
 }
 
@@ -87,9 +88,8 @@ void Game::StatePreload::HandleConnectedAndVersionContentLoaded() {
         View<LoginView>().Show();
         return;
     }
-    const auto insertName = [name = RichText::Escape(Preferences::GetString(connector.displayNameKey()))](Label& label) {
-        label.SetText(Utils::Format(label.text(), name));
-    };
+    const auto insertName = [name = RichText::Escape(Preferences::GetString(connector.displayNameKey()))](
+                                Label& label) { label.SetText(Utils::Format(label.text(), name)); };
     View<GenericMessageView>().ShowWithRefresh(
         "Core/Login/Mobile/AlreadyLoggedIn/Header", "Core/Login/Mobile/AlreadyLoggedIn/Prompt", insertName,
         "Core/Login/Button/Logout", "Core/Login/Button/Continue", Bind(this, &StatePreload::ContinueAsUser_Cancel),

@@ -18,7 +18,8 @@ constexpr float MAP_ZOOM = 5;
 
 }  // namespace
 
-Game::StateServices& Game::StateServices::Prepare(ServiceType service, Resident* resident, const ContentCrisis* crisis) {
+Game::StateServices& Game::StateServices::Prepare(ServiceType service, Resident* resident,
+                                                  const ContentCrisis* crisis) {
     _service = service;
     _resident = resident;
     _crisis = crisis;

@@ -32,7 +32,8 @@ void Game::StateSetup::HandleCreationViewLoaded() {
 
     // These subscriptions end with the view.
     CreationView& wizard = View<CreationView>();
-    wizard.onNameSelected.Add(this, [this](const std::string& name, CountyType type) { _game.SetCountyName(name, type); });
+    wizard.onNameSelected.Add(this,
+                              [this](const std::string& name, CountyType type) { _game.SetCountyName(name, type); });
     wizard.onCharacterSelected.Add(this, &StateSetup::HandleCharacterSelected);
     wizard.onTitleSelected.Add(this, [this](TitleType title) { session().title = title; });
     wizard.onServiceSelected.Add(this, &StateSetup::HandleServiceSelected);

@@ -124,11 +124,10 @@ void Game::StateTitle::ResumeGame_Success() {
 void Game::StateTitle::ResumeGame_Failure() {
     Log::Info("[Game] Resume Game Failure");
     if (SaveManager::instance->lastFailure() == SaveManager::Failure::Service) {
- return ShowConnectionLost(&StateTitle::HandleContinue);
-}
-    View<GenericMessageView>().Show("Core/Save/Unreadable/Title",
-                                    "Core/Save/Unreadable/Message", LocalizationKey::Empty,
-                                    "GenericMessageView/Button/BackToTitle", {},
+        return ShowConnectionLost(&StateTitle::HandleContinue);
+    }
+    View<GenericMessageView>().Show("Core/Save/Unreadable/Title", "Core/Save/Unreadable/Message",
+                                    LocalizationKey::Empty, "GenericMessageView/Button/BackToTitle", {},
                                     Bind(this, &StateTitle::ReturnToTitleScreen), false);
 }
 

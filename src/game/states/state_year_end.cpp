@@ -39,7 +39,9 @@ void Game::StateYearEnd::HandleYearEndHidden() {
     // The tutorial explains what is carried over, so it counts only in a year that has something left.
     if (bool& taught = session().GetTutorial(TutorialType::FinaceEndOfYear).completed; !taught) {
         taught = thisYear().fundsEarned > thisYear().onetimeExpenses;
-        mode = session().year == 0 ? Type::EndOfYearFirst : isLastYear() ? Type::EndOfYearLast : Type::EndOfYearTutorial;
+        mode = session().year == 0 ? Type::EndOfYearFirst
+               : isLastYear()      ? Type::EndOfYearLast
+                                   : Type::EndOfYearTutorial;
     }
 
     FinanceView& review = View<FinanceView>();
@@ -55,7 +57,8 @@ void Game::StateYearEnd::HandleAddYearlyRevenue() {
     thisYear().fundsEarned = SaturatingAdd(thisYear().fundsEarned, revenue);
     const int change = _game.CalculateReoccuringTaxApproval(session().propertyTax, _game.settings().yearlyTaxApproval);
     _game.ChangeApproval(
-        change, true, LocalizedMessage(change > 0 ? "Alert_Approval_Property_Bonus" : "Alert_Approval_Property_Penalty"));
+        change, true,
+        LocalizedMessage(change > 0 ? "Alert_Approval_Property_Bonus" : "Alert_Approval_Property_Penalty"));
 }
 
 void Game::StateYearEnd::HandleFinanceHidden() {

@@ -34,7 +34,8 @@ bool Bot::Move() {
 
     const Game::StateGame* state = flow.state();
     if (state == &states.preload) {
-        return Press("GameVersionSelectView", {_choices.edition == VersionConfig::QUESSA ? "Quessa" : "Ambrel"}) || LogIn();
+        return Press("GameVersionSelectView", {_choices.edition == VersionConfig::QUESSA ? "Quessa" : "Ambrel"}) ||
+               LogIn();
     }
     if (state == &states.title) return UseTitle();
     if (state == &states.setup) return UseWizard();
@@ -84,7 +85,8 @@ bool Bot::UseTitle() {
     if (LanguageManager::Instance->Current().languageCode().ToString() != _choices.language) {
         return Press("TitleView", {"Language"});
     }
-    if (_choices.resume && Find("TitleView", "Continue") && _continuesTried++ < 3) return Press("TitleView", {"Continue"});
+    if (_choices.resume && Find("TitleView", "Continue") && _continuesTried++ < 3)
+        return Press("TitleView", {"Continue"});
     return Press("TitleView", {"NewGame"});
 }
 
@@ -160,7 +162,7 @@ bool Bot::TapWhenStill(VisibleWidget widget) {
 }
 
 bool Bot::TapOnMap(const Node& owner) {
-    static constexpr Vec2 OFFSETS[] = {{0, 0},       {0, 0.35f},     {0, -0.35f}, {0.3f, 0},  {-0.3f, 0},
+    static constexpr Vec2 OFFSETS[] = {{0, 0},       {0, 0.35f},    {0, -0.35f}, {0.3f, 0},  {-0.3f, 0},
                                        {0.6f, 0.1f}, {-0.6f, 0.1f}, {0.9f, 0},   {-0.9f, 0}, {0, -0.6f}};
     const Camera& camera = Game::instance->camMain();
     for (const Collider* collider : owner.GetComponentsInChildren<Collider>()) {

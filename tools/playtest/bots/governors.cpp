@@ -142,7 +142,8 @@ void MonkeyBot::Act() {
         const Vec2 from = tappable.empty() ? anywhere() : pick(tappable);
         _pilot.Drag(from, anywhere());
     } else if (roll < 97) {
-        static const char* const TEXTS[] = {"W", "WWWWWWWWWW", "ñ", "Río ", " ", "<b>", "{0}", "[gender]", "\"\\", "雨"};
+        static const char* const TEXTS[] = {"W",   "WWWWWWWWWW", "ñ",        "Río ", " ",
+                                            "<b>", "{0}",        "[gender]", "\"\\", "雨"};
         _pilot.Type(pick(TEXTS));
     } else {
         static constexpr Key KEYS[] = {Key::Return, Key::Escape, Key::Tab, Key::Backspace, Key::Space, Key::Left};
