@@ -2,26 +2,21 @@
 
 #include "engine/data/component_registry.h"
 #include "game_views/common/fader.h"
-#include "game_views/construction/construction_view.h"
-#include "game_views/crisis/newspaper_view.h"
-#include "game_views/finance/finance_view.h"
-#include "game_views/finance/tax_adjuster.h"
-#include "game_views/finance/year_graph.h"
 #include "game_views/common/figure_mount.h"
 #include "game_views/common/full_text_page.h"
-#include "game_views/crisis/crisis_view.h"
-#include "game_views/request/decision_support_ui.h"
-#include "game_views/request/request.h"
-#include "game_views/request/request_view.h"
-#include "game_views/services/department_room.h"
-#include "game_views/services/services_view.h"
 #include "game_views/common/npc_portrait.h"
+#include "game_views/construction/construction_view.h"
 #include "game_views/creation/creation_building.h"
 #include "game_views/creation/creation_view.h"
+#include "game_views/crisis/crisis_view.h"
+#include "game_views/crisis/newspaper_view.h"
 #include "game_views/end_game/bobble_head.h"
 #include "game_views/end_game/certificate_printer.h"
 #include "game_views/end_game/certificate_view.h"
 #include "game_views/end_game/game_end_view.h"
+#include "game_views/finance/finance_view.h"
+#include "game_views/finance/tax_adjuster.h"
+#include "game_views/finance/year_graph.h"
 #include "game_views/front/credits_view.h"
 #include "game_views/front/freeze_view.h"
 #include "game_views/front/game_version_select_view.h"
@@ -36,6 +31,11 @@
 #include "game_views/overlay/language_controls.h"
 #include "game_views/overlay/overlay_view.h"
 #include "game_views/overlay/settings_panel.h"
+#include "game_views/request/decision_support_ui.h"
+#include "game_views/request/request.h"
+#include "game_views/request/request_view.h"
+#include "game_views/services/department_room.h"
+#include "game_views/services/services_view.h"
 #include "game_views/title/game_splash.h"
 #include "game_views/title/title_view.h"
 #include "game_views/title/versioned_title_screen.h"
@@ -54,12 +54,13 @@ void RegisterGameViewComponents([[maybe_unused]] ComponentRegistry& registry) {
     registry.Add<FinanceBar, FinanceBubble, FinanceView, TaxAdjuster, YearGraph>();
     registry.Add<ConstructionView, NewspaperView>();
     registry.Add<Fader, NpcPortrait>();
-    registry.Add<HudFlag, HudFlagLanes, HudMeter>();
+    registry.Add<HudFlag, HudFlagLanes, HudMeter, HUDView>();
     registry.Add<GlossaryView, HelpButton, HelpView, TutorialView>();
     registry.Add<ChangeLanguageButton, RV::UI::LanguageGroup>();
     registry.Add<Fader, FigureMount, FullTextPage, NpcPortrait>();
     registry.Add<CrisisView, DecisionSupportUI, Request, Request1View, Request2View>();
     registry.Add<DepartmentRoom, ServicesView>();
+    registry.Add<ChangeLanguageButton, RV::UI::LanguageGroup, OverlayView, PMSettingsPanel>();
     registry.Add<MuteToggle, VoiceManager, VOWidget>();
     registry.Add<YearEndView, LineGraph>();
     registry.Add<GameEndView, BobbleHead, CertificateView, Certificate, CertificatePrinter>();

@@ -54,6 +54,7 @@ void HelpView::Describe(Fields& fields) {
     fields.Require("textContent", _textContent);
     fields.Require("textContentAlt", _textContentAlt);
     fields.Require("textServiceBullets", _textServiceBullets);
+    fields.Require("dutyList", _dutyList);
     fields.Require("textContentVOWidget", _textContentVOWidget);
     fields.Require("imageBuilding", _imageBuilding);
     fields.Require("imageIcon", _imageIcon);
@@ -92,7 +93,7 @@ void HelpView::Select(const Tab<Topic>& tab, size_t index, const Tab<OtherTopic>
     _buttonPrev->SetInteractable(index > 0);
     _buttonNext->SetInteractable(index + 1 < tab.topics.size());
     _textHeader->SetKey(TitleOf(*tab.topics[index].toggle).Key());
-    _textServiceBullets->node().SetActive(isDepartmentTabOpen());
+    _dutyList->SetActive(isDepartmentTabOpen());
     _textContentVOWidget->CheckToEnableAudioReplayButton();
     _pageTurn->Play();
     VoiceManager::StopVO();

@@ -76,6 +76,7 @@ private:
     Handle<LocalizedText> _textContent;
     Handle<LocalizedText> _textContentAlt;
     Handle<LocalizedText> _textServiceBullets;
+    Handle<Node> _dutyList;
     Handle<VOWidget> _textContentVOWidget;
     Handle<Image> _imageBuilding;
     Handle<Image> _imageIcon;
