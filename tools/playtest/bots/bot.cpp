@@ -126,7 +126,7 @@ bool Bot::UseConstruction() {
 }
 
 bool Bot::UseEndScene() {
-    if (Press("CertificateView", {"Back"})) return _hasSeenCertificate = true;
+    if (Press("CertificateView", {"FullscreenBack", "Back"})) return _hasSeenCertificate = true;
     return Press("GameEndView", {"Continue", _hasSeenCertificate ? "Replay" : "Certificate"});
 }
 
