@@ -2,13 +2,17 @@
 
 #include <set>
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/input_field.h"
 #include "engine/util/utf8.h"
 #include "framework/macros/macro_manager.h"
 #include "game_views/creation/creation_building.h"
+#include "game_views/help/help_view.h"
 #include "support/staged_game_test.h"
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::Property;
 
 namespace {
 
@@ -158,6 +162,28 @@ TEST_F(Creation, AnEditionWithOneTypeAndOneTitleOffersNoChoiceOfThem) {
     EXPECT_THAT(heard, ElementsAre("name", "title", "character", "service", "hidden", "confirmed"));
     EXPECT_EQ(session().countyType, CountyType::Parish);
     EXPECT_EQ(session().title, TitleType::Judge);
+}
+
+TEST_F(Creation, RollingWithTooFewPresetNamesIsHarmless) {
+    for (const auto& themes : {std::vector<LocalizationKey>{"Creation/Continue"}, {}}) {
+        Open("AMB");
+        const_cast<std::vector<LocalizationKey>&>(game().content.GetPresetNamesCategories()) = themes;
+        ShowWizard();
+        field().SetText("Mine");
+        for (const char* button : {"Random", "Category/Next", "Random"}) stage->TapWidget(button);
+        EXPECT_EQ(field().text(), "MINE");
+    }
+}
+
+TEST_F(Creation, PartsHiddenForTheHelpBookGoBackToThePoolVisible) {
+    Load<HelpView>(Game::CANVAS_PERSISTENT);
+    ShowWizard();
+    const auto sprites = wizard->node().GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
+    ASSERT_FALSE(sprites.empty());
+    ViewManager::View<HelpView>().Show();
+    EXPECT_THAT(sprites, Each(Property(&SpriteRenderer::enabled, false)));
+    wizard->Hide();
+    EXPECT_THAT(sprites, Each(Property(&SpriteRenderer::enabled, true)));
 }
 
 TEST_F(Creation, LeavingHalfwayGivesTheCharacterBack) {

@@ -168,7 +168,7 @@ void CreationView::PickPresetName() {
     const auto names = Game::instance->content.GetPresetNames(PresetCategories()[_presetCategory]);
     // Any but the last one, unless that is the only one.
     if (names.size() > 1) _lastPreset = Around(_lastPreset, Random::Range(1, static_cast<int>(names.size())), names);
-    _nameSelection.inputName->SetText(Utf8::ToUpper(names[_lastPreset].text));
+    if (const std::string& name = names[_lastPreset].text; !name.empty()) _nameSelection.inputName->SetText(name);
 }
 
 void CreationView::UpdateFinalName() {
