@@ -33,7 +33,8 @@ def solids(d, x, y, scale):
         d.add(inner.markup())
 
 
-def person(d, x, y, head, body, mood="happy", arms=(18, 18), scale=.56, flip=False, helmet=None, stride=0, holding=None):
+def person(d, x, y, head, body, mood="happy", arms=(18, 18), scale=.56, flip=False, helmet=None, stride=0,
+           holding=None):
     """Faces left unless flipped. `holding` draws something, upright, about the leading hand."""
     head = cast.HEADS[head]
     if helmet:
@@ -110,7 +111,8 @@ def wet_records(d):
     for row in range(3):
         d.rect(18, 118 + row * 38, 84, 33, shaded(WOOD, .35))
         for i in range(7):
-            d.rect(20 + i * 11.6, 123 + row * 38 + i % 3, 10, 28 - i % 3, (TEAL, RED, GOLD, BLUE, PAPER)[(i + row * 2) % 5], 1)
+            d.rect(20 + i * 11.6, 123 + row * 38 + i % 3, 10, 28 - i % 3,
+                   (TEAL, RED, GOLD, BLUE, PAPER)[(i + row * 2) % 5], 1)
     d.stroke("M0,14Q220,56 440,14", SLATE, 2)
     for i in range(8):
         x = 32 + i * 54
@@ -128,7 +130,8 @@ def wet_records(d):
         with moved(d, 398, 168, turn=turn):
             d.ellipse(0, -15, 9, 13, TEAL)
     d.circle(398, 168, 5, GOLD)
-    person(d, 176, 280, "FemaleBun", "FemaleCardigan", arms=(105, 20), flip=True, holding=lambda d: page(d, -18, -74, -8, 1.8))
+    person(d, 176, 280, "FemaleBun", "FemaleCardigan", arms=(105, 20), flip=True,
+           holding=lambda d: page(d, -18, -74, -8, 1.8))
     person(d, 316, 284, "MaleFade", "MaleCardigan", arms=(20, 110))
 
 
@@ -201,7 +204,8 @@ def wildfire(d):
                 d.path("M0,0C-30,0 -34,-28 -20,-48Q-16,-36 -10,-36Q-14,-62 6,-80Q4,-58 20,-44C36,-26 28,0 0,0", color)
 
     d.rect(0, 0, WIDTH, HEIGHT, "#f8cf9a")
-    for x, y, scale, color in ((70, 26, 2, "#a79a9c"), (190, 14, 1.6, "#bdb0ac"), (24, 66, 1.4, "#8c8290"), (300, 22, 1, "#dcc8b8")):
+    for x, y, scale, color in ((70, 26, 2, "#a79a9c"), (190, 14, 1.6, "#bdb0ac"), (24, 66, 1.4, "#8c8290"),
+                               (300, 22, 1, "#dcc8b8")):
         cloud(d, x, y, scale, color)
     hill(d, 160, 50, "#b99a6c", 60)
     with solids(d, 0, 0, 1) as land:
@@ -235,7 +239,8 @@ def earthquake(d):
     d.stroke("M208,101l-8,12l10,8l-6,12M200,113l-16,4M70,92l8,14l-9,9l6,12M340,92l-8,12l9,10", shaded(STONE, .6), 3)
     d.stroke("M168,196V112M240,196V112M168,128h72M168,162h72M168,128l72,34l-72,34", GOLD, 4)
     hill(d, 214, 10, "#d8c08f")
-    d.stroke("M440,10L206,16M440,36L206,16" + "".join(f"M{x},14l13,{(x - 200) / 11:.0f}l13,-{(x - 200) / 11:.0f}" for x in range(236, 440, 26)), ORANGE, 4)
+    lattice = "".join(f"M{x},14l13,{(x - 200) // 11}l13,-{(x - 200) // 11}" for x in range(236, 440, 26))
+    d.stroke("M440,10L206,16M440,36L206,16" + lattice, ORANGE, 4)
     d.stroke("M208,16v14l-22,14m22,-14l22,14", INK, 2)
     d.rect(178, 44, 60, 13, SLATE, 2)
     with solids(d, 220, 252, 2.3) as rubble:
@@ -260,7 +265,8 @@ def freezing(d):
     scatter = random.Random(4)
     for _ in range(34):
         d.circle(scatter.uniform(31, 189), scatter.uniform(29, 104), scatter.uniform(1.4, 3), WHITE)
-    d.path("M27,25" + "".join(f"l6.9,{size}l6.9,-{size}" for size in (14, 22, 10, 18, 12, 24, 10, 16, 22, 12, 18, 10)), "#cfeaf8")
+    icicles = "".join(f"l6.9,{size}l6.9,-{size}" for size in (14, 22, 10, 18, 12, 24, 10, 16, 22, 12, 18, 10))
+    d.path("M27,25" + icicles, "#cfeaf8")
     d.rect(107, 25, 6, 102, PAPER)
     d.circle(372, 190, 92, GOLD, opacity=.25)
     d.rect(364, 0, 18, 140, SLATE)
@@ -327,7 +333,8 @@ def washed_out(d):
     d.path("M160,149h122l-8,16l12,14l-8,17l-14,62h-88l-20,-62l10,-16l-12,-14z", "#cbbfa8")
     scatter = random.Random(2)
     for _ in range(46):
-        d.circle(scatter.uniform(174, 266), scatter.uniform(154, 244), scatter.uniform(2, 4.5), scatter.choice(("#a59c8c", STONE)))
+        d.circle(scatter.uniform(174, 266), scatter.uniform(154, 244), scatter.uniform(2, 4.5),
+                 scatter.choice(("#a59c8c", STONE)))
     d.rect(0, 252, WIDTH, 44, LAWN)
     d.circle(220, 230, 27, STEEL)
     d.circle(220, 230, 20, INK)

@@ -19,10 +19,13 @@ namespace {
 
 constexpr const char* midYearReportKey = "FinanceView/Header/MidYear";
 constexpr const char* endYearReportKey = "FinanceView/Header/EndYear";
+constexpr const char* fundsAccumulatedKey = "FinanceView/Flag/FundsAccumulated";
+constexpr const char* constructionPerksKey = "FinanceView/Flag/ConstructionPerks";
+constexpr const char* costsKey = "FinanceView/Flag/Costs";
+constexpr const char* propertyTaxKey = "FinanceView/Flag/PropertyTax";
+constexpr const char* salesTaxKey = "FinanceView/Flag/SalesTax";
 /// By FinanceBar::Type.
-constexpr const char* FLAG_KEYS[] = {"FinanceView/Flag/PropertyTax", "FinanceView/Flag/SalesTax",
-                                     "FinanceView/Flag/FundsAccumulated", "FinanceView/Flag/Costs",
-                                     "FinanceView/Flag/ConstructionPerks"};
+constexpr const char* FLAG_KEYS[] = {propertyTaxKey, salesTaxKey, fundsAccumulatedKey, costsKey, constructionPerksKey};
 
 void WriteMoney(LocalizedText& text, int64_t dollars) {
     text.GetTextComponent().SetText(Game::ParseCost(Saturate(dollars), true));
