@@ -4,14 +4,13 @@
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
 #include "framework/audio/sound_manager.h"
-#include "framework/glossary/glossed_text.h"
 #include "framework/localization/localized_text.h"
 #include "framework/toolkit/util.h"
 #include "framework/views/view_manager.h"
 #include "game/game.h"
+#include "game_views/common/errand_labels.h"
 #include "map/actors/actor_factory.h"
 
 namespace {
@@ -178,8 +177,7 @@ void HelpView::Turn(int pages) {
 void HelpView::HandleBulletsRefresh() {
     if (!isDepartmentTabOpen()) return;
     const ContentService& service = _department.topics.at(_currentTopicIndex).service();
-    _textServiceBullets->GetTextComponent().SetText(service.GetBulletString());
-    if (auto* links = _textServiceBullets->GetComponent<GlossedText>()) links->Refresh(false);
+    WriteGlossed(*_textServiceBullets, ReplaceAll(service.GetBulletString(), "<nobr>", "<nobr>• "));
 }
 
 void HelpButton::OnStart() {

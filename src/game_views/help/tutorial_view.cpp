@@ -2,14 +2,13 @@
 
 #include "engine/data/fields.h"
 #include "engine/ui/button.h"
-#include "engine/ui/label.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/behaviours/state_listener.h"
-#include "framework/glossary/glossed_text.h"
 #include "framework/localization/language_manager.h"
 #include "framework/localization/localized_text.h"
 #include "framework/toolkit/util.h"
 #include "game/game.h"
+#include "game_views/common/errand_labels.h"
 #include "game_views/common/fader.h"
 
 namespace {
@@ -65,10 +64,7 @@ void TutorialView::ShowMessage(size_t index) {
 
 void TutorialView::HandleRefresh() {
     const LocalizationKey& key = _contentLocText->Key();
-    if (LocalOnRefreshResult) {
-        _contentLocText->GetTextComponent().SetText(LocalOnRefreshResult(Localize(key)));
-        if (auto* links = _contentLocText->GetComponent<GlossedText>()) links->Refresh(false);
-    }
+    if (LocalOnRefreshResult) WriteGlossed(*_contentLocText, LocalOnRefreshResult(Localize(key)));
     _voWidget->SetKeySuffix(Game::instance->ParseVOTextForSuffix(key));
 }
 

@@ -40,7 +40,11 @@ bool OverlayView::isSettingsOpen() const { return _settingsPanel->isShown(); }
 
 void OverlayView::ShowHelpButton() { _buttonHelp->node().SetActive(true); }
 
-void OverlayView::HideHelpButton() { _buttonHelp->node().SetActive(false); }
+void OverlayView::HideHelpButton() {
+    _buttonHelp->node().SetActive(false);
+    // A game that was left with the finance report open would otherwise lock the button for the next one.
+    EnableHelpButton();
+}
 
 void OverlayView::EnableHelpButton() { _buttonHelp->SetInteractable(true); }
 
