@@ -88,7 +88,8 @@ protected:
             return RichText::Parse(LanguageManager::Instance->FindLanguage("es")->Get(request.*key)).characters.size();
         };
         const auto& requests = game().content.GetRequests();
-        return *std::max_element(requests.begin(), requests.end(), [&](auto& a, auto& b) { return length(a) < length(b); });
+        return *std::max_element(requests.begin(), requests.end(),
+                                 [&](auto& a, auto& b) { return length(a) < length(b); });
     }
 
     static ServiceType OtherThan(ServiceType service) {
@@ -104,7 +105,6 @@ protected:
     }
 
     void InspectBuilding(ServiceType service) {
-        game().map().SetService(service);
         game().map().onBuildingInspect.Raise(*game().map().GetServiceBuilding(service));
     }
 
@@ -287,7 +287,8 @@ TEST_F(ErrandViewsTest, ADepartmentJudgesWhatItIsHanded) {
 TEST_F(ErrandViewsTest, LeavingWaitsForTheHandOver) {
     const ContentCrisis& crisis = *game().content.GetCrisis(CrisisType::Wildfire);
     session().funds = crisis.cost;
-    for (const auto& [service, event] : {std::pair(crisis.service, "resolved"), {OtherThan(crisis.service), "mishandled"}}) {
+    for (const auto& [service, event] :
+         {std::pair(crisis.service, "resolved"), {OtherThan(crisis.service), "mishandled"}}) {
         office().Show(service, crisis);
         stage->Step(1);
         Inspect(std::string("office-") + event);

@@ -66,7 +66,7 @@ def clerk():
 def safety():
     pan = line("M0 0L-20 40M0 0L20 40", darker(GOLD), 2) + path("M-25 40H25Q18 56 0 56Q-18 56 -25 40Z", GOLD)
     scales = place(pan, -42, -32) + place(pan, 42, -32) + line("M0 -44V42M-42 -32H42M-22 44H22", GOLD, 7) + circle(0, -44, 7, GOLD)
-    badge = star(0, 0, 32, GOLD, 6, 0.58) + circle(0, 0, 13, darker(GOLD)) + star(0, 0, 9, PAPER)
+    badge = path("M0 -32Q12 -24 25 -25V2Q22 24 0 34Q-22 24 -25 2V-25Q-12 -24 0 -32Z", GOLD) + star(0, 0, 16, PAPER)
     laws = row([box(-6, -44, 12, 44, 2, color) + box(-6, -36, 12, 4, 0, GOLD) + box(-6, -12, 12, 4, 0, GOLD) for color in [RED] * 5 + [BLUE] * 3], 13.5)
     gavel = box(-46, -8, 44, 8, 3, PINE) + place(line("M0 0H58", PINE, 7) + box(-11, -17, 22, 34, 5, PINE) + box(-11, -3, 22, 6, 0, GOLD), -22, -26, 16)
     flag = (path("M0 -246Q40 -236 52 -190L58 -110Q30 -122 0 -150Z", BLUE) + path("M0 -168Q30 -140 57 -128L58 -110Q30 -122 0 -150Z", GOLD) + star(25, -190, 15, WHITE)
@@ -101,8 +101,10 @@ def emergency():
     storm = circle(0, 0, 17, WHITE) + line("M-14 -6Q-10 -34 22 -34M14 6Q10 34 -22 34", WHITE, 8) + circle(0, 0, 7, RED)
     coast = path("M-143 -59H-10Q-50 -30 -34 0T-80 59H-143Z", LEAF) + "".join(ring(-84, -8, r, "#d7f7c8", 1.5) for r in (20, 44, 68))
     radar = inside(CANVAS, coast + line("M70 6Q20 30 -28 -6", GOLD, 4).replace("/>", ' stroke-dasharray="2 9"/>') + place(storm, 84, -4) + circle(-84, -8, 6, RED))
-    hose = line("M-36 0L0 -70L36 0", SLATE, 7) + circle(0, -84, 50, RED) + "".join(ring(0, -84, r, PAPER, 7) for r in (20, 29, 38)) + circle(0, -84, 9, SLATE)
-    return lockers, framed(radar, "#24578a", frame=INK), hose + line("M38 -84V-34", PAPER, 7) + path("M32 -36h12l-3 22h-6Z", GOLD)
+    ladder = line("M8 0L14 -230M48 0L54 -230", STEEL, 6) + line("".join(f"M{8 + y / 38:.1f} {-y}h40" for y in range(22, 220, 28)), STEEL, 5)
+    extinguisher = (line("M0 -92Q-34 -92 -32 -44", INK, 5) + box(-7, -98, 14, 16, 2, SLATE) + line("M-4 -100l24 -6M0 -96h20", INK, 4)
+                    + block(42, 86, RED, 16) + box(-21, -56, 36, 26, 0, PAPER))
+    return lockers, framed(radar, "#24578a", frame=INK), ladder + place(extinguisher, -24, 4)
 
 
 def health():

@@ -129,8 +129,12 @@ TextLayout::Line TextLayout::BreakLine(size_t begin, float maxEms, size_t& next)
 std::vector<TextLayout::Line> TextLayout::BreakLines(float maxWidth, float size) const {
     const float maxEms = _style.wrap ? (maxWidth + TOLERANCE) / size : std::numeric_limits<float>::infinity();
     std::vector<Line> lines;
-    for (size_t begin = 0, next = 0; begin < _glyphs.size(); begin = next)
-        lines.push_back(BreakLine(begin, maxEms, next));
+    for (size_t begin = 0, next = 0; begin < _glyphs.size(); begin = next) {
+        const float indent = begin > 0 && _glyphs[begin - 1].code != U'\n' ? _style.hangingIndent : 0;
+        Line& line = lines.emplace_back(BreakLine(begin, maxEms - indent, next));
+        line.indent = indent;
+        line.width += indent;
+    }
     return lines;
 }
 
@@ -153,7 +157,7 @@ void TextLayout::Place(const std::vector<Line>& lines, Vec2 box) {
     for (size_t number = 0; number < lines.size(); ++number) {
         const Line& line = lines[number];
         const bool last = number + 1 == lines.size();
-        float pen = (box.x - line.width * _size) * _style.alignment.x;
+        float pen = (box.x - line.width * _size) * _style.alignment.x + line.indent * _size;
         for (size_t i = line.begin; i < (last ? _glyphs.size() : lines[number + 1].begin); ++i) {
             Glyph& glyph = _glyphs[i];
             glyph.pen = {pen, baseline};

@@ -18,6 +18,8 @@ struct TextStyle {
     float lineSpacing = 1.3f;
     /// Added after each character, in ems.
     float letterSpacing = 0;
+    /// Before each line that wrapping begins, in ems.
+    float hangingIndent = 0;
     bool wrap = true;
     bool uppercase = false;
     /// Where the text sits in its box: (0, 1) is the top left corner, (0.5, 0.5) the middle.
@@ -65,6 +67,8 @@ private:
         size_t begin, end;
         float width;
         bool splitsWord;
+        /// Counted in the width.
+        float indent = 0;
     };
 
     Line BreakLine(size_t begin, float maxEms, size_t& next) const;

@@ -89,6 +89,7 @@ void Label::Describe(Fields& fields) {
     fields("size", _style.size);
     fields("minSize", _style.minSize);
     fields("lineSpacing", _style.lineSpacing);
+    fields("hangingIndent", _style.hangingIndent);
     fields("letterSpacing", _style.letterSpacing);
     fields("wrap", _style.wrap);
     fields("uppercase", _style.uppercase);
