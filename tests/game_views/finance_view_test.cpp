@@ -17,6 +17,12 @@ using Type = FinanceView::Type;
 class FinanceViewTest : public StagedGameTest {
 protected:
     FinanceViewTest() {
+        // Pinned, so that tuning the game does not change the sums below.
+        auto& tuning = const_cast<Settings&>(game().settings());
+        tuning.averagePurchases = 24;
+        tuning.averageProperty = 300;
+        session().population = 10'000;
+
         Load<FinanceView>();
         view().onAddYearlyRevenue.Add(this, [this] {
             story.push_back("book");
@@ -155,9 +161,9 @@ TEST_F(FinanceViewTest, NextYearsColumnAddsUpAndEachBarNamesItsAmount) {
 
     Listen();
     EXPECT_EQ(Text("Year4/IncomeTotal"), "$664K");
-    const std::pair<const char*, const char*> amounts[] = {
-        {"Year3/Costs", "$400,000"}, {"Year3/Funds", "$650,000"}, {"Year4/Funds", "$250,000"},
-        {"Year4/Perks", "$10,000"},  {"Year4/Sales", "$144,000"}, {"Year4/Property", "$150,000"}};
+    const std::pair<const char*, const char*> amounts[] = {{"Year3/Costs", "$400,000"}, {"Year3/Funds", "$650,000"},
+                                                           {"Year4/Funds", "$250,000"}, {"Year4/Perks", "$10,000"},
+                                                           {"Year4/Sales", "$144,000"}, {"Year4/Property", "$150,000"}};
     for (const auto& [segment, amount] : amounts) {
         TapBar(segment);
         EXPECT_EQ(Text("Flag/Amount"), amount) << segment;
@@ -167,7 +173,8 @@ TEST_F(FinanceViewTest, NextYearsColumnAddsUpAndEachBarNamesItsAmount) {
     stage->TapWidget("PropertyTax/Decrease");
     EXPECT_EQ(Text("Year4/IncomeTotal"), "$634K");
     const YearGraph& next = Part<YearGraph>("Year4");
-    EXPECT_NEAR(next.GetTopOf(FinanceBar::Type::Property).y / next.GetTopOf(FinanceBar::Type::Funds).y, 634 / 250.f, 0.01f);
+    EXPECT_NEAR(next.GetTopOf(FinanceBar::Type::Property).y / next.GetTopOf(FinanceBar::Type::Funds).y, 634 / 250.f,
+                0.01f);
     stage->Step(0.3f);
     Inspect("finance-plan");
 }
