@@ -1,8 +1,12 @@
 """The props of the creation wizard."""
 
+import departments
 from iso import *
 from marks import document, moved, small_seal
 from props import *
+
+CENTER_DEPARTMENTS = ("recreationAMB", "developmentAMB", "educationAMB", "conservationAMB",
+                      "recreationQS", "developmentQS", "financeQS", "humanQS")
 
 
 def sign():
@@ -49,3 +53,5 @@ def sprites():
     yield "sign", document(sign(), -255, -180, 510, 445)
     yield "lectern", document(lectern(), -100, -110, 200, 185)
     yield "bunting", document(bunting(), -170, -4, 340, 78)
+    for name in CENTER_DEPARTMENTS:
+        yield f"department/{name}", document(moved(departments.draw(name).markup(), scale=1.9), -167, -194, 334, 281)

@@ -33,11 +33,14 @@ def greeter(name, head, body):
 
 
 def rays():
+    """They fade in steps, since a gradient would keep the whole atlas from being reduced to a palette."""
     d = Drawing()
     for turn in range(0, 360, 30):
-        d.path("M0,0L-21,-158H21z", "url(#fade)", transform=f"rotate({turn})")
-    return ('<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="0" cy="0" r="158"><stop stop-color="#fff"/>'
-            '<stop offset="1" stop-color="#fff" stop-opacity="0"/></radialGradient>' + d.markup())
+        for reach in (70, 100, 130, 158):
+            half = reach * .13
+            d.path(f"M0,0L{-half},{-reach + 2}Q0,{-reach - 2} {half},{-reach + 2}z", WHITE, opacity=.14,
+                   transform=f"rotate({turn})")
+    return d.markup()
 
 
 def ribbon():

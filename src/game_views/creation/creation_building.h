@@ -13,4 +13,6 @@ private:
     void OnCreate() override;
 
     LegacyServiceType _legacyServiceType = LegacyServiceType::Works;
+    /// A folder of sprites named after departments, which are shown in place of the map's small ones.
+    std::string _enlargements;
 };
