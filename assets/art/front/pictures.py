@@ -17,7 +17,8 @@ def skyline():
     """A white strip of rooftops, to be tinted and repeated."""
     d = Drawing()
     d.rect(0, 108, 800, 12, WHITE)
-    for x, width, height, roof in ((10, 56, 34, 22), (120, 44, 70, 0), (168, 64, 44, 0), (290, 50, 30, 20), (520, 70, 52, 0),
+    for x, width, height, roof in ((10, 56, 34, 22), (120, 44, 70, 0), (168, 64, 44, 0), (290, 50, 30, 20),
+                                   (520, 70, 52, 0),
                                    (594, 36, 66, 26), (690, 60, 32, 22)):
         d.path(f"M{x},110v{-height}l{width / 2},{-roof}l{width / 2},{roof}v{height}z", WHITE)
     for x, radius in ((92, 16), (260, 19), (488, 15), (660, 17), (776, 14)):

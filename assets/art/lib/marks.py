@@ -149,7 +149,8 @@ def crest(coast):
     frame.stroke(shield, GOLD, 12)
     color = BLUE if coast else GREEN
     for side in (-1, 1):
-        frame.path(f"M{side * 120},92L{side * 186},66L{side * 176},104L{side * 206},124L{side * 130},150z", shaded(color, .35))
+        frame.path(f"M{side * 120},92L{side * 186},66L{side * 176},104L{side * 206},124L{side * 130},150z",
+                   shaded(color, .35))
     frame.path("M-146,80Q0,128 146,80L160,136Q0,190 -160,136z", color)
     name = painted("".join(lettering("QUESSA" if coast else "AMBREL", 48, -520, 5)), PAPER)
     return (f'<clipPath id="shield"><path d="{shield}"/></clipPath><g clip-path="url(#shield)">{view.markup()}</g>'

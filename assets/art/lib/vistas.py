@@ -52,7 +52,8 @@ class Vista:
             x, y = self.random.uniform(area[0], area[2]), self.random.uniform(area[1], area[3])
             if self.is_free(x, y):
                 draw, *arguments = self.random.choice(kinds)
-                self.stand(x, y, round(.75 + (y - 320) / 280, 2), draw, self.random.uniform(.85, 1.2), *arguments, room=6)
+                self.stand(x, y, round(.75 + (y - 320) / 280, 2), draw, self.random.uniform(.85, 1.2), *arguments,
+                           room=6)
 
     def ridge(self, points, color):
         self.d.polygon([*smooth(points), (810, 730), (-810, 730)], color)
@@ -118,13 +119,16 @@ def valley():
     far = [(-810, 250), (-700, 170), (-610, 226), (-470, 186), (-330, 262), (-180, 236), (0, 286), (150, 244),
            (270, 268), (440, 176), (560, 232), (690, 150), (810, 230)]
     d.polygon([*far, (810, 400), (-810, 400)], "#a9cbe2", stroke="#a9cbe2", stroke_width=14, stroke_linejoin="round")
-    for x, y, size in ((-730, 312, 1.5), (-380, 312, 1), (-540, 322, 1.75), (740, 316, 1.3), (400, 312, 1.15), (570, 322, 1.6)):
+    for x, y, size in ((-730, 312, 1.5), (-380, 312, 1), (-540, 322, 1.75), (740, 316, 1.3), (400, 312, 1.15),
+                       (570, 322, 1.6)):
         mountain(d, *at(x, y), size, True)
-    vista.ridge([(-810, 310), (-560, 322), (-300, 296), (-40, 306), (160, 292), (330, 318), (560, 312), (810, 300)], "#79b673")
+    vista.ridge([(-810, 310), (-560, 322), (-300, 296), (-40, 306), (160, 292), (330, 318), (560, 312), (810, 300)],
+                "#79b673")
     vista.ridge([(-810, 350), (-560, 330), (-300, 340), (0, 322), (330, 340), (600, 356), (810, 338)], lit(GRASS, .12))
     vista.ridge([(-810, 470), (-500, 430), (-200, 470), (200, 450), (560, 440), (810, 410)], GRASS)
 
-    banks = [(330, 320, 5), (292, 338, 13), (372, 372, 26), (338, 430, 40), (330, 486, 54), (440, 560, 84), (470, 640, 110), (560, 750, 150)]
+    banks = [(330, 320, 5), (292, 338, 13), (372, 372, 26), (338, 430, 40), (330, 486, 54), (440, 560, 84),
+             (470, 640, 110), (560, 750, 150)]
     course = smooth(banks)
     for color, more, share in ((BEACH, 9, 1.06), (WATER, 0, 1), (lit(WATER, .16), 0, .5)):
         outline = [(x + side * (half * share + more), y) for side in (-1, 1) for x, y, half in course[::side]]
@@ -139,13 +143,16 @@ def valley():
     _fields(vista, -660, 490)
     for x, y in ((540, 446), (570, 462), (520, 470), (-740, 420)):
         vista.stand(x, y, 1.9, sheep, room=10)
-    for x, y, scale, wall, roof in ((-400, 366, 1.1, PAPER, RED), (70, 340, .8, PAPER, PLUM), (130, 334, .75, "#f8dcd3", TEAL),
-                                    (220, 338, .8, PAPER, RED), (-200, 336, .8, "#fdecc0", BLUE), (520, 380, 1, PAPER, TEAL),
+    for x, y, scale, wall, roof in ((-400, 366, 1.1, PAPER, RED), (70, 340, .8, PAPER, PLUM),
+                                    (130, 334, .75, "#f8dcd3", TEAL),
+                                    (220, 338, .8, PAPER, RED), (-200, 336, .8, "#fdecc0", BLUE),
+                                    (520, 380, 1, PAPER, TEAL),
                                     (-690, 400, 1.2, "#fdecc0", RED)):
         vista.stand(x, y, scale, house, wall, roof)
     _hilltop(vista, "#62ab55", GOLD)
     vista.scatter(260, (-810, 318, 810, 372), [(pine,), (pine,), (tree, DARK_LEAF)])
-    vista.scatter(190, (-810, 380, 810, 730), [(tree,), (tree,), (tree, AUTUMN), (tree, BLOSSOM), (pine,), (poplar,), (bush, LEAF, GOLD)])
+    vista.scatter(190, (-810, 380, 810, 730), [(tree,), (tree,), (tree, AUTUMN), (tree, BLOSSOM), (pine,), (poplar,),
+                                               (bush, LEAF, GOLD)])
     return vista.markup()
 
 
@@ -155,8 +162,10 @@ def coast():
     d.path("M470,292q40,-30 80,-16q30,-22 70,-2q40,0 70,18z", "#8fb9cf")
     for top, color in ((290, "#3f9fd0"), (312, "#49a9d8"), (356, "#52b1dc"), (440, WATER)):
         d.path(f"M-810,{top}" + (f"q45,{(top - 290) / 12} 90,0" * 18) + "V730H-810z", color)
-    vista.d.polygon([*smooth([(-810, 214), (-660, 190), (-500, 244), (-380, 236), (-200, 292), (-100, 312)]), (-810, 340)], "#8fc3a4")
-    shore = smooth([(-810, 280), (-560, 270), (-330, 296), (-60, 308), (160, 330), (290, 396), (284, 470), (330, 560), (350, 640), (470, 750)])
+    vista.d.polygon([*smooth([(-810, 214), (-660, 190), (-500, 244), (-380, 236), (-200, 292), (-100, 312)]),
+                     (-810, 340)], "#8fc3a4")
+    shore = smooth([(-810, 280), (-560, 270), (-330, 296), (-60, 308), (160, 330), (290, 396), (284, 470), (330, 560),
+                    (350, 640), (470, 750)])
     for color, reach in (("#7fd0e2", 110), ("#a5e2e6", 76), (WHITE, 54), (BEACH, 47), (lit(GRASS, .1), 0)):
         d.polygon([(x + reach * (y - 270) / 220, y - reach / 9) for x, y in shore] + [(-810, 750)], color)
     vista.waters.append([*shore, (810, 750), (810, 200), (-810, 200)])
@@ -176,7 +185,8 @@ def coast():
     for x, y, color in ((270, 496, RED), (296, 532, TEAL)):
         vista.stand(x, y, 1.6, beach_hut, color, room=14)
     vista.stand(-690, 350, 1.4, bluff, 1, room=70)
-    for x, y, scale, wall in ((-400, 366, 1.1, WHITE), (60, 344, .8, "#f8dcd3"), (-210, 326, .8, "#fdecc0"), (-320, 322, .8, WHITE),
+    for x, y, scale, wall in ((-400, 366, 1.1, WHITE), (60, 344, .8, "#f8dcd3"), (-210, 326, .8, "#fdecc0"),
+                              (-320, 322, .8, WHITE),
                               (-660, 460, 1.4, "#cfe8e2"), (-750, 510, 1.5, WHITE), (-590, 500, 1.5, "#f8dcd3")):
         vista.stand(x, y, scale, house, wall, departments.TILE)
     _hilltop(vista, "#74b45c", BLOSSOM)

@@ -11,8 +11,10 @@ from props import *
 
 GREETER_SCALE = .56
 GREETERS = {
-    "farmer": ("FemaleBraids", "FemaleOveralls"), "elder": ("MaleBalding", "MaleCardigan"), "clerk": ("FemaleBob", "FemaleBlazer"),
-    "surfer": ("MaleLocs", "MaleJersey"), "sailor": ("FemaleLong", "FemaleStripes"), "cook": ("MaleGreybeard", "MaleApron"),
+    "farmer": ("FemaleBraids", "FemaleOveralls"), "elder": ("MaleBalding", "MaleCardigan"),
+    "clerk": ("FemaleBob", "FemaleBlazer"),
+    "surfer": ("MaleLocs", "MaleJersey"), "sailor": ("FemaleLong", "FemaleStripes"),
+    "cook": ("MaleGreybeard", "MaleApron"),
 }
 
 
