@@ -86,7 +86,11 @@ Routine Frontend::NewGame() {
 }
 
 void Frontend::OfferRetry(DisconnectedNewUI& dialog) {
-    OnAnswer(dialog.OnReconnected, [this] { OnNewGame.Raise(); });
+    OnAnswer(dialog.OnReconnected, [this] {
+        OnNewGame.Raise();
+        // The failed attempt left no play session to keep alive; the dialog's retry has made one.
+        WebManager::Instance->StartHeartbeat();
+    });
     OnAnswer(dialog.OnLogout, [this] { StartRoutine(NewGame()); });
     dialog.Open();
 }

@@ -38,6 +38,10 @@ protected:
         const std::vector<std::string> calls = server->TakeCalls();
         return static_cast<int>(std::count(calls.begin(), calls.end(), method));
     }
+    bool HeartBeats() {
+        server->TakeCalls();
+        return player->StepUntil([&] { return CallsOf("tracking.heartbeat") > 0; }, 400);
+    }
     void Hear(Event<>& event, const std::string& name) {
         event.Add(this, [this, name] { heard.push_back(name); });
     }
@@ -46,7 +50,6 @@ protected:
 };
 
 TEST_F(FlowTest, LogsInStartsAGameAndContinuesItAfterARestart) {
-    expectsErrors = true;
     LaunchOnline();
     Await("LogIn");
     Inspect("login-offer");
@@ -80,7 +83,8 @@ TEST_F(FlowTest, LogsInStartsAGameAndContinuesItAfterARestart) {
     // Without the device's copy, only the service can know of the game.
     Preferences::DeleteKey("_SAVE" + web().UserID());
     LaunchOnline();
-    Await("You are logged in as ana. If that isn't you, log out.");
+    Await("UserName");
+    EXPECT_THAT(player->FindWidget("UserName")->text, testing::StartsWith("You are logged in as ana."));
     Inspect("login-change-user");
     Tap("Continue");
     AwaitTitle();
@@ -88,8 +92,7 @@ TEST_F(FlowTest, LogsInStartsAGameAndContinuesItAfterARestart) {
     Tap("Continue");
     Await(CONTINUE_NOTICE);
     EXPECT_EQ(saves().CachedSave->Id, game);
-    server->TakeCalls();
-    EXPECT_TRUE(player->StepUntil([&] { return CallsOf("tracking.heartbeat") > 0; }, 400));
+    EXPECT_TRUE(HeartBeats());
 }
 
 TEST_F(FlowTest, WithNoServiceAnAnonymousPlayerStartsContinuesAndIsAskedBeforeStartingOver) {
@@ -125,9 +128,11 @@ TEST_F(FlowTest, ARememberedUserWhoCannotBeConfirmedMayLogOutAndSkip) {
     SubmitForm("ben", "ben's secret");
     Await(Localize("Core/Login/Form/Refused"));
     Tap("Cancel");
+    Tap("Español");
     Tap("NoThanks");
     AwaitTitle();
     EXPECT_FALSE(web().UserConfirmed());
+    EXPECT_TRUE(Shows("Nuevo juego"));
 }
 
 TEST_F(FlowTest, NewWaitsForTheSavesAndSoCannotReplaceOneUnasked) {
@@ -235,6 +240,7 @@ TEST_F(FlowTest, RetryingAFailedNewGameCreatesItOnce) {
     Await(NEW_GAME_NOTICE);
     EXPECT_EQ(CallsOf("tracking.startGame"), 1);
     EXPECT_TRUE(Preferences::HasKey("_SAVE" + web().UserID()));
+    EXPECT_TRUE(HeartBeats());
 }
 
 TEST_F(FlowTest, LoggingOutOfAFailedNewGameCreatesItForTheAnonymousPlayer) {

@@ -10,6 +10,7 @@
 #include "frontend/panels/auto_scroll_rect.h"
 #include "frontend/panels/loader.h"
 #include "frontend/panels/settings_panel.h"
+#include "frontend/panels/titlescreen.h"
 #include "frontend/publisher_scene_test.h"
 #include "frontend/voiceover/vo_source.h"
 #include "support/folders.h"
@@ -72,6 +73,21 @@ TEST_F(PanelsTest, PanelsStayOpenUntilTheirAnimationEndsAndCloseOnce) {
     Tap("Back");
 }
 
+TEST_F(PanelsTest, TheTitleConfirmsANewGameOnceUntilItIsCancelled) {
+    auto& title = Panel<UI::Titlescreen>("Titlescreen");
+    saves().CachedSave = std::make_shared<SaveState>();
+    title.OnNewGame.Clear();
+    Tap("NewGame");
+    Tap("Confirm");
+
+    int games = 0;
+    title.OnNewGame.Add(this, [&] { ++games; });
+    for (const char* button : {"Confirm", "Confirm"}) Tap(button);
+    EXPECT_EQ(games, 1);
+    for (const char* button : {"Cancel", "NewGame", "Confirm"}) Tap(button);
+    EXPECT_EQ(games, 2);
+}
+
 TEST_F(PanelsTest, TheLoaderShowsProgressAndPrefersItsOwnMessages) {
     auto& loader = Panel<UI::Loader>("Loader");
     loader.Open();
@@ -122,6 +138,8 @@ TEST_F(PanelsTest, SettingsReachTheMixerAndComeBackWithTheSavedGame) {
     EXPECT_FALSE(Shows("Voice"));
 
     Tap("ShowSettings");
+    Await("Done");
+    EXPECT_FALSE(player->FindWidget("VoiceVolume")->enabled);
     Part<Toggle>("ScreenReader").SetIsOn(true);
     EXPECT_EQ(Decibels("BGMVolume"), -80);
     Panel("Settings").Close();
