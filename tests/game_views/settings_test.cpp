@@ -1,3 +1,4 @@
+#include "engine/data/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
@@ -99,6 +100,32 @@ TEST_F(SettingsTest, ANewGameRemembersALanguageChosenOutsideThePanel) {
     UseLanguage("es");
     game().StartNewGame(DifficultyType::Normal);
     EXPECT_EQ(session().SavedSettings.languageCode, "es");
+}
+
+TEST_F(SettingsTest, TheLanguageButtonWrapsRoundAndTheGroupFollows) {
+    Node& controls = Template::FromXml(R"(
+        <Widget>
+          <Button/>
+          <ChangeLanguageButton languages="Languages/en Languages/es"/>
+          <LanguageGroup languages="Languages/en Languages/es" language1Group="First" language2Group="Second"/>
+          <Node name="First"/><Node name="Second"/>
+        </Widget>)")
+                         ->Instantiate();
+    for (const std::string code : {"es", "en"}) {
+        controls.GetComponent<Button>()->onClick.Raise();
+        EXPECT_EQ(Language(), code);
+        EXPECT_EQ(session().SavedSettings, PMSavedSettings{.languageCode = code});
+        EXPECT_EQ(controls.Find("First")->activeSelf(), code == "en");
+        EXPECT_EQ(controls.Find("Second")->activeSelf(), code == "es");
+    }
+}
+
+TEST_F(SettingsTest, TheHelpButtonIsUsableAgainAfterAVisitToTheTitle) {
+    LoadOverlay();
+    overlay().DisableHelpButton();
+    overlay().HideHelpButton();
+    overlay().ShowHelpButton();
+    EXPECT_TRUE(Control<Button>("Help").interactable());
 }
 
 TEST_F(SettingsTest, ThePanelClosesOnceHoweverItIsClosed) {
