@@ -103,10 +103,10 @@ void HUDView::Subscribe() {
 
 void HUDView::Unsubscribe() {
     Game& game = *Game::instance;
-    for (EventBase* event : std::initializer_list<EventBase*>{
-             &game.onFundsChanged, &game.onApprovalChanged, &game.onPopulationChanged, &game.onSalesTaxChanged,
-             &game.onYearChanged, &game.onTimeChanged, &game.onCountyNameChanged,
-             &LanguageManager::Instance->OnLanguageChanged}) {
+    for (EventBase* event :
+         std::initializer_list<EventBase*>{&game.onFundsChanged, &game.onApprovalChanged, &game.onPopulationChanged,
+                                           &game.onSalesTaxChanged, &game.onYearChanged, &game.onTimeChanged,
+                                           &game.onCountyNameChanged, &LanguageManager::Instance->OnLanguageChanged}) {
         event->RemoveAll(this);
     }
 }
@@ -159,7 +159,8 @@ void HUDView::ShowApprovalFlag(int delta, bool isPenalty, const TextFunction& me
 
 void HUDView::ShowPopulationFlag(int delta, bool isPenalty, const TextFunction& message) {
     const auto amount = [delta] {
-        return delta < ABBREVIATED_FROM ? Game::ParseCost(std::abs(delta), false) : Game::AbbreviateNumber(delta, false);
+        return delta < ABBREVIATED_FROM ? Game::ParseCost(std::abs(delta), false)
+                                        : Game::AbbreviateNumber(delta, false);
     };
     SoundManager::PlaySFX(isPenalty ? "populationminus" : "populationplus");
     _flags->ShowFlag(FlagText(delta, amount, message), delta > 0, FlagType::Population);
@@ -209,7 +210,6 @@ void HUDView::HandleTaxClick() {
 
     const bool wasTaught = std::exchange(CurrentSession().GetTutorial(TutorialType::FinanceMidYear).completed, true);
     finance.Show(wasTaught ? FinanceView::Type::InGame : FinanceView::Type::InGameTutorial);
-    HandleCloseTaxTutorialClick();
     CurrentSession().GetTutorial(TutorialType::TaxButton).completed = true;
     onTaxesOpened.Raise();
 }
@@ -223,7 +223,11 @@ void HUDView::HandleFinanceClosed(BaseView& view) {
 
 void HUDView::EnableTaxButton() { _buttonTax->SetInteractable(true); }
 
-void HUDView::DisableTaxButton() { _buttonTax->SetInteractable(false); }
+void HUDView::DisableTaxButton() {
+    _buttonTax->SetInteractable(false);
+    // The call-out would point at a dead button, and cover whatever has opened.
+    HandleCloseTaxTutorialClick();
+}
 
 void HUDView::ShowTaxTutorial() {
     _animator->SetBool("SalesTaxTutorial", true);
