@@ -125,6 +125,7 @@ TEST_F(ErrandViewsTest, OnlyTheFirstAnswerCounts) {
         for (const char* late : {"Accept", "Reject", "Wait"}) Part<Button>(first(), late).onClick.Raise();
         stage->Step(1);
         EXPECT_THAT(TakeEvents(), ElementsAre(event));
+        EXPECT_FALSE(stage->FindWidget("Accept"));
         EXPECT_EQ(first().isShown(), event == std::string("accept"));
     }
 
@@ -155,7 +156,7 @@ TEST_F(ErrandViewsTest, ANarrowScreenCutsTheDescriptionAndOffersTheRest) {
     first().Show(resident);
     stage->Step(0.5f);
     EXPECT_EQ(Text(first(), "Description"), Text(first(), "FullText"));
-    EXPECT_FALSE(stage->FindWidget("More"));
+    EXPECT_FALSE(stage->FindWidget("More") || stage->FindWidget("Guide"));
     EXPECT_EQ(Text(first(), "Cost"), "Gratis");
     Inspect("request");
 
@@ -233,6 +234,7 @@ TEST_F(ErrandViewsTest, AHintLastsAsLongAsItsRequest) {
     stage->TapWidget("Hint");
     EXPECT_TRUE(isHinting());
     EXPECT_FALSE(Part<Button>(first(), "Hint").interactable());
+    EXPECT_THAT(Text(first(), "Duties"), Not(HasSubstr("<u>"))) << "a styled link would stand out from a greyed duty";
     Inspect("hint");
 
     first().Hide();
@@ -320,12 +322,30 @@ TEST_F(ErrandViewsTest, TheCrisisCardFoldsIntoATimer) {
     EXPECT_THAT(TakeEvents(), ElementsAre("minimize", "maximize"));
 }
 
+TEST_F(ErrandViewsTest, EveryRequestFitsItsCardOnANarrowScreen) {
+    stage->Resize({1024, 768});
+    Resident& resident = Spawn(RequestOfImpact(1));
+    for (const char* language : {"en", "es"}) {
+        UseLanguage(language);
+        for (const ContentRequest& request : game().content.GetRequests()) {
+            resident.SetRequest(request.id, request.maxCost);
+            first().Show(resident);
+            stage->Frames();
+            EXPECT_THAT(ListOverflowingLabels(), IsEmpty()) << request.id;
+        }
+    }
+}
+
 TEST_F(ErrandViewsTest, EveryDepartmentAndCrisisOfBothEditionsFits) {
     for (const std::string edition : {"AMB", "QS"}) {
         Open(edition);
         LoadAll();
         Resident& resident = Spawn(Longest(&ContentRequest::descriptionKey));
-        for (const ServiceType service : Game::GameVersion().npcDepartmentHeads.slots) {
+        Follow(resident);
+        game().GetActiveDecisionSupportUI()->Open();
+        for (Building* building : game().map().node().GetComponentsInChildren<Building>(Search::IncludeInactive)) {
+            const ServiceType service = building->service();
+            game().map().onBuildingInspect.Raise(*building);
             office().Show(service, resident);
             stage->Step(0.6f);
             Inspect("room-" + std::string(EnumName(service)));

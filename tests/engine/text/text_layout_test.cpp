@@ -53,6 +53,14 @@ TEST_F(TextLayoutTest, BreaksLines) {
     EXPECT_EQ(Lines("ab", -5), "a|b");
 }
 
+TEST_F(TextLayoutTest, IndentsOnlyTheLinesThatWrappingBegins) {
+    TextLayout layout = Set("m m\nm", {.size = 20, .minSize = 20, .hangingIndent = 0.25f});
+    layout.Arrange({WidthOf("m m") - 1, 1000});
+    EXPECT_EQ(layout.glyphs()[0].pen.x, 0);
+    EXPECT_EQ(layout.glyphs()[2].pen.x, 5);
+    EXPECT_EQ(layout.glyphs()[4].pen.x, 0);
+}
+
 TEST_F(TextLayoutTest, ShrinksToItsFloorAndThenOverflows) {
     TextLayout layout = Set("Ayuntamiento", {.size = 30, .minSize = 18});
     const float widthAt20 = WidthOf("Ayuntamiento");
