@@ -13,6 +13,7 @@
 #include "framework/console/command_console.h"
 #include "framework/console/fps_histogram.h"
 #include "framework/examples/example_commands.h"
+#include "framework/examples/example_data.h"
 #include "framework/examples/example_views.h"
 #include "framework/glossary/glossary_manager.h"
 #include "framework/glossary/glossed_text.h"
@@ -36,6 +37,8 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<Ostrand::Util::ActivateOnAwake, DeleteChildren, EnableIfMobile, RemoveButtonHighlight>();
     registry.Add<Console::CommandConsole, Ostrand::Util::FPSHistogram>();
     registry.Add<Examples::Commands, Examples::CommandConsole::ExampleCommands>();
+    registry.Add<Examples::ProbabilityList::ProbabilityListExample, Examples::StringSearch::StringSearchExample>();
+    registry.Add<Zo::Utilities::Note>();
     registry.Add<Examples::Views::SomeView, Examples::Views::SomeOtherView>();
     registry.AddAs<Examples::Views::Startup>("ExampleStartup");
 }

@@ -54,15 +54,17 @@ void Map::UnlockExpansion(int expansionIndex) {
     for (Township* township : expansion.townships()) {
         auto& state = session.GetTownship(expansionIndex, townshipIndex++);
         township->SetStage(0, true);
-        state.threshold1 = RoundToInt(unit * static_cast<float>(session.townshipIndex + UNITS_TO_VILLAGE));
-        state.threshold2 = RoundToInt(unit * static_cast<float>(session.townshipIndex + UNITS_TO_TOWN));
-        ++session.townshipIndex;
+        state.threshold1 =
+            RoundToInt(unit * static_cast<float>(SaturatingAdd(session.townshipIndex, UNITS_TO_VILLAGE)));
+        state.threshold2 = RoundToInt(unit * static_cast<float>(SaturatingAdd(session.townshipIndex, UNITS_TO_TOWN)));
+        session.townshipIndex = SaturatingAdd(session.townshipIndex, 1);
     }
     session.GetExpansion(expansionIndex).isPurchased = true;
 
     game.ChangeFunds(-expansion.cost(), LocalizedMessage("Alert_Funds_Expansion_Purchased"));
     game.ChangePopulation(expansion.population, false, LocalizedMessage("Alert_Pop_New_Area"));
-    session.GetYear(session.year).onetimeExpenses += expansion.cost();
+    int& expenses = session.GetYear(session.year).onetimeExpenses;
+    expenses = SaturatingAdd(expenses, expansion.cost());
     game.staticMapRenderer().UpdateTexture(false);
 }
 

@@ -233,6 +233,13 @@ protected:
     std::string log;
 };
 
+TEST_F(PublisherWireTest, AConfigurationCannotSendPasswordsOverPlainHttp) {
+    EXPECT_NE(connector->LoadConfig_Success(R"({"domain":"d", "restUrl":"http://far.example/"})"), CallResult::Success);
+    connector->Connect({}, {});
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("https://")));
+    EXPECT_THAT(http().requests, IsEmpty());
+}
+
 TEST_F(PublisherWireTest, PutsTheArgumentsFirstCountsUtcAndAlwaysSendsItsCookie) {
     Play(*connector);
     const std::string frame =

@@ -76,7 +76,7 @@ void ClipPlayer::BindTrack(BoundClip& bound, const Clip::Track& track, Node& nod
         }
         std::vector<Channel> channels;
         for (float* number : field->numbers) channels.push_back({Kind::Number, &node, component.get(), 0, number});
-        if (field->flag) channels.push_back({Kind::Flag, &node, component.get(), 0, nullptr, field->flag});
+        if (field->flag != nullptr) channels.push_back({Kind::Flag, &node, component.get(), 0, nullptr, field->flag});
         return LinkChannels(bound, track, std::move(channels), names[2]);
     }
     track.origin.Fail(fmt::format("'{}' has no property '{}'", node.path(), track.property));

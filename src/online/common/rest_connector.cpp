@@ -49,8 +49,12 @@ void RestConnector::Describe(Fields& fields) {
 std::string RestConnector::LiveUrl() {
     std::string origin = Application::deployment().serviceUrl;
     while (origin.ends_with('/')) origin.pop_back();
-    if (IsSecure(origin)) return origin + REST_PATH;
-    if (!origin.empty()) Log::Error("[VarnelConnector] The service's address has to begin with https://");
+    return origin.empty() ? "" : Trusted(origin + REST_PATH);
+}
+
+std::string RestConnector::Trusted(std::string url) {
+    if (IsSecure(url)) return url;
+    Log::Error("[VarnelConnector] The service's address has to begin with https://");
     return "";
 }
 

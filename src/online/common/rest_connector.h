@@ -96,6 +96,8 @@ protected:
 
     /// The base of every method's address at the deployment's service; empty when there is none to trust.
     static std::string LiveUrl();
+    /// The address itself if a password may be sent there; otherwise, with an error, the empty text.
+    static std::string Trusted(std::string url);
     /// Sends the call, or queues it behind the one in flight.
     void CallMethod(Request request);
     bool requestInProgress() const { return _inFlight.has_value(); }

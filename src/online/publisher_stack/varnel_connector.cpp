@@ -55,8 +55,8 @@ VarnelConnector::CallResult VarnelConnector::LoadConfig_Success(const std::strin
     const std::optional<JsonNode> config = ReadConfig(text);
     if (!config) return CallResult::Error_Disconnected;
     _domain = (*config)["domain"].AsText();
-    _url = (*config)["restUrl"].AsText();
-    return CallResult::Success;
+    _url = Trusted((*config)["restUrl"].AsText());
+    return _url.empty() ? CallResult::Error_Unknown : CallResult::Success;
 }
 
 void VarnelConnector::HeartbeatCanSkip(Callback onSuccess, Callback onFailure) {

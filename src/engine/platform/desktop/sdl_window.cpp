@@ -10,6 +10,8 @@
 #if __has_feature(address_sanitizer)
 // Once the GL driver is unloaded, what its globals held looks leaked. Under the leak checker it stays loaded.
 extern "C" int dlclose(void*) { return 0; }
+// The leak checker of clang 14 now and then guesses the bounds of the driver's thread-local block wrongly, and crashes.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace {
