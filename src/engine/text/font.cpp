@@ -43,7 +43,7 @@ GlyphBitmap Font::Rasterise(int glyph, float size, float shift) const {
     int left = 0, top = 0, right = 0, bottom = 0;
     stbtt_GetGlyphBitmapBoxSubpixel(_info.get(), glyph, scale, scale, shift, 0, &left, &top, &right, &bottom);
     GlyphBitmap bitmap{left, -top, right - left, bottom - top, {}};
-    bitmap.coverage.resize(static_cast<size_t>(bitmap.width * bitmap.height));
+    bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
     if (!bitmap.coverage.empty()) {
         stbtt_MakeGlyphBitmapSubpixel(_info.get(), bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width,
                                       scale, scale, shift, 0, glyph);
