@@ -38,7 +38,7 @@ void Game::Describe(Fields& fields) {
 void Game::OnCreate() {
     instance = this;
     session.Reset();
-    _lastPlaytimeUpdate = Application::utcNow();
+    StartCountingPlaytime();
     if (!_camMain) return;
     _camMain->node().SetActive(false);
     _camMain->SetBackgroundColor(Color::Black());
@@ -87,17 +87,27 @@ const Game::CrisisSettings* Game::FindCrisisSettings(CrisisType crisis) const {
     return nullptr;
 }
 
+std::string Game::EventName(std::string_view suffix) {
+    return fmt::format("PM_{}{}", GameVersion().versionCode, suffix);
+}
+
 IGameFlow& Game::flow() const {
     auto* flow = GetComponent<IGameFlow>();
     if (!flow) throw std::logic_error("[Game] The scene has no game flow");
     return *flow;
 }
 
-void Game::SaveGame() {
+void Game::StartCountingPlaytime() { _lastPlaytimeUpdate = Application::utcNow(); }
+
+void Game::UpdatePlaytime() {
     const DateTime now = Application::utcNow();
     const int64_t played = now.microseconds - std::exchange(_lastPlaytimeUpdate, now).microseconds;
     session.playtime = session.playtime + TimeSpan::FromMicroseconds(std::max<int64_t>(played, 0));
     Log::Info("[Game] Playtime is now: {}", session.playtime.ToString());
+}
+
+void Game::SaveGame() {
+    UpdatePlaytime();
     flow().StoreSession();
 }
 

@@ -109,6 +109,11 @@ public:
     /// Null for a crisis without screen effects.
     const CrisisSettings* FindCrisisSettings(CrisisType crisis) const;
 
+    /// Null while there is none.
+    const ContentCrisis* runningCrisis() const { return session.crisis ? content.GetCrisis(*session.crisis) : nullptr; }
+    /// The name of an analytics event of this edition.
+    static std::string EventName(std::string_view suffix);
+
     // The scene.
 
     Map& map() const { return *_map; }
@@ -165,6 +170,10 @@ public:
     /// Which variant of a voice clip speaks this unprocessed text.
     std::string ParseVOTextForSuffix(const std::string& text);
     std::string ParseVOTextForSuffix(const LocalizationKey& key);
+    /// "Pino County" or "Condado de Pino". The name goes in as it is given.
+    static std::string FullCountyName(const std::string& name, CountyType type);
+    /// Makes the texts speak of an official of this gender.
+    static void SetPronouns(GenderType gender);
     /// The abbreviation of a month, counted from 0, in the current language.
     static std::string MonthName(int month);
     /// "$12,500" or "$12 500", by language.
@@ -185,7 +194,11 @@ public:
 
     // The flow of the game.
 
-    /// Adds the time played since the last save, and stores the session.
+    /// Time on the title screen, or in another game, does not count as played.
+    void StartCountingPlaytime();
+    /// Adds the time played since the last call to the session.
+    void UpdatePlaytime();
+    /// Brings the play time up to date, and stores the session.
     void SaveGame();
     void ExitToTitle();
     void EndYear() { flow().EndYear(); }
@@ -197,6 +210,8 @@ public:
     /// For each expansion area, how many townships it has. Empty until content has loaded.
     std::vector<int> townshipCounts() const;
     bool AreThereNearbyResidents(Vec3 position, float distance, const Resident* ignore) const;
+    /// Null while nobody follows the player.
+    const ContentRequest* followerRequest() const;
 
     // Defined by the views, in game_views/game_view_seam.cpp.
 
@@ -216,7 +231,6 @@ private:
 
     // In map/game_map_seam.cpp.
     void DescribeMap(Fields& fields);
-    const ContentRequest* followerRequest() const;
 
     Handle<Map> _map;
     Handle<ActorFactory> _actorFactory;

@@ -1,6 +1,5 @@
 #include <limits>
 
-#include "engine/platform/application.h"
 #include "engine/util/utf8.h"
 #include "framework/analytics/analytics.h"
 #include "framework/audio/sound_manager.h"
@@ -31,17 +30,16 @@ void Game::StartNewGame(DifficultyType difficulty) {
     session.propertyTax = settings().defaultTax;
     session.approval = settings().startingApproval;
     session.GetYear(0).fundsEarned = settings().startingFunds;
-    _lastPlaytimeUpdate = Application::utcNow();
+    StartCountingPlaytime();
 
     std::vector<int> order = Utils::Util::GetIntList(static_cast<int>(townshipCounts().size()));
     Utils::Util::ShuffleList(order);
     for (int area = 0; area < std::ssize(order); ++area) session.GetExpansion(area).settingsIndex = order[area];
 
-    const std::string prefix = "PM_" + GameVersion().versionCode;
     const std::string& language = LanguageManager::Instance->Current().languageCode().ToString();
-    Analytics::Instance->LogEvent(prefix + "_new_game_language", "language", language);
-    Analytics::Instance->LogEvent(prefix + "_Difficulty_Selected", "Difficulty", std::string(EnumName(difficulty)));
-    Analytics::Instance->LogEvent(prefix + "_start_game");
+    Analytics::Instance->LogEvent(EventName("_new_game_language"), "language", language);
+    Analytics::Instance->LogEvent(EventName("_Difficulty_Selected"), "Difficulty", std::string(EnumName(difficulty)));
+    Analytics::Instance->LogEvent(EventName("_start_game"));
 }
 
 void Game::SetFunds(int value, const TextFunction& message) {

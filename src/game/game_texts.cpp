@@ -23,7 +23,7 @@ std::optional<std::string> Replacement(std::string_view marker, const Session& s
     if (marker == "[titlefull]") return WordFor("TitleFull_", session.title);
     if (marker == "[countytype]") return Utf8::ToLower(countyType());
     if (marker == "[countyname]") return countyName();
-    if (marker == "[countyfull]") return countyName() + " " + countyType();
+    if (marker == "[countyfull]") return Game::FullCountyName(countyName(), session.countyType);
     if (marker == "[countytypeupper]") return Utf8::ToTitle(countyType());
     return std::nullopt;
 }
@@ -68,6 +68,14 @@ std::string Game::ParseVOTextForSuffix(const std::string& text) {
 
 std::string Game::ParseVOTextForSuffix(const LocalizationKey& key) {
     return ParseVOTextForSuffix(LanguageManager::Instance->Current().GetWithoutProcessing(key));
+}
+
+std::string Game::FullCountyName(const std::string& name, CountyType type) {
+    return Localize("County_FullName", name, Localize("County_HUD_" + std::string(EnumName(type))));
+}
+
+void Game::SetPronouns(GenderType gender) {
+    MacroManager::Instance->globalGender = gender == GenderType::Female ? Varnel::Gender::Female : Varnel::Gender::Male;
 }
 
 std::string Game::MonthName(int month) { return Localize("Month_" + std::to_string(month)); }

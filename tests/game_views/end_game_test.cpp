@@ -132,8 +132,11 @@ TEST_F(EndGameTest, TheCertificateCountsTheTerm) {
 
 TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
     stage->platform().SetUtcNow(DateTime::FromUnixSeconds(1'772'712'000));
-    const std::array<const char*, 3> playtimes[] = {
-        {"00:59:00", "59 Minutes", "0:59"}, {"00:59:30", "0h 59m", "0:59"}, {"01:25:00", "1h 25m", "1:25"}};
+    game().SetCountyName("PINO", CountyType::Parish);
+    const std::array<const char*, 3> playtimes[] = {{"00:59:00", "59 Minutes", "0:59"},
+                                                    {"00:59:30", "0h 59m", "0:59"},
+                                                    {"01:05:00", "1h 5m", "1:05"},
+                                                    {"00:05:00", "5 Minutes", "0:05"}};
     for (const auto& [playtime, english, spanish] : playtimes) {
         session().playtime = TimeSpan::Parse(playtime);
         UseLanguage("en");
@@ -143,6 +146,7 @@ TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
         UseLanguage("es");
         EXPECT_EQ(Text(certificate(), "Playtime/Value"), spanish);
         EXPECT_EQ(Text(certificate(), "Date/Value"), "05/03/2026");
+        EXPECT_EQ(Text(certificate(), "CountyName"), "PARROQUIA DE PINO");
     }
 }
 

@@ -31,9 +31,13 @@ void LocalizedText::Refresh() {
         return;
     }
     _shownLanguage = &LanguageManager::Instance->Current();
-    GetTextComponent().SetText(_shownLanguage->Get(m_key));
+    Write(_shownLanguage->Get(m_key));
     OnRefresh.Raise();
 }
+
+const std::string& LocalizedText::written() { return GetTextComponent().text(); }
+
+void LocalizedText::Write(std::string text) { GetTextComponent().SetText(std::move(text)); }
 
 Label& LocalizedText::GetTextComponent() {
     if (!m_text) m_text = GetComponent<Label>();

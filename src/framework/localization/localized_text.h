@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/localization/localization_key.h"
+#include "framework/toolkit/format.h"
 
 class Label;
 
@@ -21,6 +22,12 @@ public:
     void Refresh();
     Label& GetTextComponent();
 
+    /// Fills in the {0}, {1}, ... of the text just written. For a handler of OnRefresh.
+    template <class... Arguments>
+    void FillIn(const Arguments&... arguments) {
+        Write(Utils::Format(written(), arguments...));
+    }
+
     void Describe(Fields& fields) override;
     void OnFieldAnimated() override { Refresh(); }
 
@@ -28,6 +35,8 @@ private:
     void OnEnable() override { Refresh(); }
     void OnStart() override;
     void HandleLanguageChanged() { Refresh(); }
+    const std::string& written();
+    void Write(std::string text);
 
     LocalizationKey m_key;
     Handle<Label> m_text;

@@ -51,6 +51,14 @@ public:
     static T& View() {
         return *Handle<T>(instance->GetView<T>());
     }
+
+    /// False, too, for a view that is not loaded.
+    template <class T>
+    static bool IsShown() {
+        const T* view = instance->GetView<T>();
+        return view && view->isShown();
+    }
+
     std::vector<BaseView*> GetAllViews() const;
     void HideAllViews();
 

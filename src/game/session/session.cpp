@@ -102,3 +102,5 @@ std::optional<std::string> Session::PopRequestId() {
     requestList.erase(requestList.begin());
     return id;
 }
+
+int Session::StateYear::remainingFunds() const { return std::max(0, Saturate(int64_t{fundsEarned} - onetimeExpenses)); }

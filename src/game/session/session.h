@@ -27,6 +27,9 @@ public:
         int costInterval = 0;
         /// The monthly income of everything built.
         int perkFunds = 0;
+
+        /// What the year leaves to the next one. A debt is not carried over.
+        int remainingFunds() const;
     };
 
     struct StateRequest : StateBase {

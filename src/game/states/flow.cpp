@@ -6,6 +6,7 @@
 #include "game_views/end_game/certificate_view.h"
 #include "game_views/end_game/game_end_view.h"
 #include "game_views/finance/finance_view.h"
+#include "game_views/front/generic_message_view.h"
 #include "game_views/front/loading_view.h"
 #include "game_views/help/glossary_view.h"
 #include "game_views/help/help_view.h"
@@ -80,7 +81,14 @@ void Game::Flow::StoreSession() {
             VarnelConnector& connector = *VarnelConnector::instance;
             if (connector.isConnected() && connector.isLoggedIn()) connector.CommitStats({}, {});
         },
-        {});
+        Bind(this, &Flow::HandleSaveFailed));
+}
+
+void Game::Flow::HandleSaveFailed() {
+    // When only the upload failed, the device has its copy.
+    if (SaveManager::instance->lastFailure() != SaveManager::Failure::Storage) return;
+    ViewManager::View<GenericMessageView>().Show("Core/Save/Refused/Title", "Core/Save/Refused/Message",
+                                                 "Core/Titlescreen/NewGame/Button/Confirm", {});
 }
 
 void Game::Flow::ExitToTitle() {
@@ -119,6 +127,7 @@ Routine Game::Flow::ReturnToTitleState_CR() {
 void Game::Flow::ClearGame() {
     ViewManager::View<HelpView>().Hide();
     ViewManager::View<GlossaryView>().Hide();
+    ViewManager::View<YearEndView>().Hide();
     ViewManager::View<Request1View>().Hide();
     ViewManager::View<Request2View>().Hide();
     ViewManager::View<HUDView>().DisableFader();

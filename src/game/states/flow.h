@@ -53,6 +53,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     Routine ReturnToTitleState_CR();
+    void HandleSaveFailed();
     void HandleViewUnloaded(BaseView& view);
 
     std::optional<States> _states;

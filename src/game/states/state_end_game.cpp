@@ -74,6 +74,8 @@ void Game::StateEndGame::CompleteGame_Failure() {
         SaveManager::instance->ClearGame({}, {});
         return;
     }
+    // Once the player has left, a retry would report whichever game came next. The save stays, to be finished again.
+    if (_flow.state() != this) return;
     View<DisconnectionView>().Show(true, Guard(this, [this] { CompleteGame(true); }), {},
                                    "Core/Disconnected/Button/Continue", "Core/Disconnected/Button/Retry",
                                    "Core/Disconnected/Upload/Message", false, false);

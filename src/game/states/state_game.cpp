@@ -38,7 +38,3 @@ void Game::StateGame::PlayRejectedVoice(const Resident& resident) {
     const char* sound = resident.hasFemaleVoice() ? "female_resident_rejected_0" : "male_resident_rejected_0";
     SoundManager::PlaySFX(sound + std::to_string(Random::Range(1, 4)));
 }
-
-std::string Game::StateGame::EventName(std::string_view suffix) {
-    return fmt::format("PM_{}{}", GameVersion().versionCode, suffix);
-}

@@ -25,8 +25,7 @@ protected:
 
     template <class T>
     static bool IsShown() {
-        const T* view = ViewManager::instance->GetView<T>();
-        return view && view->isShown();
+        return ViewManager::IsShown<T>();
     }
 
     Session& session() const { return _game.session; }
@@ -39,8 +38,6 @@ protected:
     void FreezeMap() const;
     static void HideRequestViews();
     static void PlayRejectedVoice(const Resident& resident);
-    /// The name of an analytics event of this edition.
-    static std::string EventName(std::string_view suffix);
 
     Game& _game;
     Flow& _flow;

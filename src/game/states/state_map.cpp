@@ -4,6 +4,7 @@
 #include "game/states/flow.h"
 #include "game_views/crisis/crisis_view.h"
 #include "game_views/finance/finance_view.h"
+#include "game_views/front/generic_message_view.h"
 #include "game_views/help/help_view.h"
 #include "game_views/help/tutorial_view.h"
 #include "game_views/hud/hud_view.h"
@@ -108,7 +109,7 @@ void Game::StateMap::Exit() {
 
 bool Game::StateMap::IsCovered() const {
     return IsShown<TutorialView>() || IsShown<HelpView>() || IsShown<FinanceView>() || IsShown<DisconnectionView>() ||
-           View<OverlayView>().isSettingsOpen();
+           IsShown<GenericMessageView>() || View<OverlayView>().isSettingsOpen();
 }
 
 // The clock follows what is on the screen, frame by frame, so no order of opening and closing can leave it stopped.
@@ -171,7 +172,9 @@ void Game::StateMap::HandleDecisionSupportClose() {
     RefreshClock();
 }
 
+// A walk that ends just after a tab was tapped leads nowhere: that card is on its way up already.
 void Game::StateMap::HandleTalkToResident(Resident& resident) {
+    if (_nextState) return;
     BaseRequestView& view = &resident == _resident ? GetActiveRequestView() : GetInactiveRequestView();
     _nextState = &_flow.states().request.Prepare(resident, view);
 }
@@ -188,9 +191,9 @@ void Game::StateMap::HandleMaximizeRequest(BaseRequestView& view) {
 void Game::StateMap::HandleCrisisMaximized() { _nextState = &_flow.states().crisis; }
 
 void Game::StateMap::HandleEnterBuilding(ServiceType service) {
+    if (_nextState) return;
     // A follower's request comes before a running crisis.
-    const ContentCrisis* crisis = !_resident && session().crisis ? _game.content.GetCrisis(*session().crisis) : nullptr;
-    _nextState = &_flow.states().services.Prepare(service, _resident, crisis);
+    _nextState = &_flow.states().services.Prepare(service, _resident, _resident ? nullptr : _game.runningCrisis());
 }
 
 void Game::StateMap::HandleClickStructure(Structure& structure) {

@@ -20,7 +20,7 @@ public:
     StateMap& Reset();
     /// Drops whatever is still to happen in a game that is being left.
     void Abandon();
-    /// Skips to the year's end, without the months' income.
+    /// Goes to the year's end. Any months that are left bring no income.
     void EndYear();
 
     Resident* GetResident() const override { return _resident; }
@@ -72,9 +72,10 @@ private:
     /// Marks the tutorial completed, and says whether it was still to be shown.
     bool TakeTutorial(TutorialType type);
     void CheckTutorials();
-    Tutorial DepartmentTutorial() const;
     void ShowTutorial(const Tutorial& tutorial);
-    void ShowTutorialSoon(Tutorial tutorial);
+    void ShowTutorialSoon(void (StateMap::*show)());
+    void ShowDepartmentTutorial();
+    void ShowCrisisTutorial();
     void ShowConstructionTutorial();
 
     Handle<Resident> _resident;  // The follower.

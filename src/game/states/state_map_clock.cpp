@@ -67,8 +67,7 @@ void Game::StateMap::HandleTimerComplete() {
     _hasPaidMonthlyIncome = false;
     session().monthlyPopulation[session().month] = session().population;
     if (isYearOver) {
-        _nextState = &_flow.states().yearEnd;
-        View<HUDView>().DisablePanicTimer();
+        EndYear();
     } else {
         _timer.Reset();
         _timer.Start();
@@ -88,6 +87,7 @@ void Game::StateMap::HandleTimerComplete() {
 void Game::StateMap::EndYear() {
     session().month = DECEMBER;
     _nextState = &_flow.states().yearEnd;
+    View<HUDView>().DisablePanicTimer();
 }
 
 void Game::StateMap::ReleaseDueResidents() {
@@ -149,10 +149,9 @@ void Game::StateMap::LetGo(const Resident& resident) {
 }
 
 void Game::StateMap::StartOrEndCrisisIfDue() {
-    if (session().crisis) {
+    if (const ContentCrisis* crisis = _game.runningCrisis()) {
         if (session().month < _crisisEndMonth) return;
-        const ContentCrisis& crisis = *_game.content.GetCrisis(*session().crisis);
-        _nextState = &_flow.states().newspaper.Prepare(crisis, CrisisResolutionType::Ignored, std::nullopt);
+        _nextState = &_flow.states().newspaper.Prepare(*crisis, CrisisResolutionType::Ignored, std::nullopt);
         _game.SetCrisis(std::nullopt);
     } else if (_canSpawnCrisis && _crisisStartMonth != -1 && session().month >= _crisisStartMonth) {
         std::vector<CrisisType> unused;
@@ -183,7 +182,7 @@ void Game::StateMap::StartCrisis(CrisisType crisis) {
     session().GetCrisis(crisis).state = Session::StateCrisis::State::Active;
     for (Resident* resident : map().node().GetComponentsInChildren<Resident>()) resident->EnablePanicMode();
 
-    View<CrisisView>().Show(*_game.content.GetCrisis(crisis));
+    View<CrisisView>().Show(_game.runningCrisis());
     View<CrisisView>().onMaximized.AddUnique(this, &StateMap::HandleCrisisMaximized);
     SoundManager::PlaySFX("bell");
     _game.PlayMusic(MusicType::Crisis);

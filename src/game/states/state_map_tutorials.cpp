@@ -23,11 +23,9 @@ void Game::StateMap::CheckTutorials() {
     if (TakeTutorial(TutorialType::GameGoal)) {
         ShowTutorial({{"Tutorial_Game_Intro1", "Tutorial_Game_Intro2", "Tutorial_Game_Intro3"}});
     } else if (_resident && TakeTutorial(TutorialType::Department)) {
-        ShowTutorialSoon(DepartmentTutorial());
+        ShowTutorialSoon(&StateMap::ShowDepartmentTutorial);
     } else if (session().crisis && TakeTutorial(TutorialType::Crisis)) {
-        const ContentCrisis& crisis = *_game.content.GetCrisis(*session().crisis);
-        ShowTutorialSoon(
-            {{crisis.tutorialKey}, crisis.tutorialDeptHeadLegacyId, NpcPortrait::ExpressionType::Disappointed});
+        ShowTutorialSoon(&StateMap::ShowCrisisTutorial);
     } else if (session().year > 0 && TakeTutorial(TutorialType::TaxButton)) {
         View<HUDView>().ShowTaxTutorial();
     } else if (_fulfilledRequest && TakeTutorial(TutorialType::Approval)) {
@@ -35,8 +33,13 @@ void Game::StateMap::CheckTutorials() {
     }
 }
 
-Game::StateMap::Tutorial Game::StateMap::DepartmentTutorial() const {
+void Game::StateMap::ShowDepartmentTutorial() {
     const ContentRequest* request = _game.followerRequest();
+    if (!request) {
+        // The follower was sent away during the wait, so the lesson is kept for the next one.
+        session().GetTutorial(TutorialType::Department).completed = false;
+        return;
+    }
     const ContentService* service = _game.content.GetService(request->service);
     if (service) {
         Log::Info("service.replacementTextKey {}", service->replacementTextKey.ToString());
@@ -49,7 +52,13 @@ Game::StateMap::Tutorial Game::StateMap::DepartmentTutorial() const {
         return ReplaceAll(ReplaceAll(text, "[department]", department), "[servicebullet]",
                           Localize(request->serviceBulletKey));
     };
-    return {.messages = {"Tutorial_Department1"}, .postProcessor = nameDepartmentAndDuty};
+    ShowTutorial({.messages = {"Tutorial_Department1"}, .postProcessor = nameDepartmentAndDuty});
+}
+
+void Game::StateMap::ShowCrisisTutorial() {
+    const ContentCrisis* crisis = _game.runningCrisis();
+    if (!crisis) return;
+    ShowTutorial({{crisis->tutorialKey}, crisis->tutorialDeptHeadLegacyId, NpcPortrait::ExpressionType::Disappointed});
 }
 
 void Game::StateMap::ShowConstructionTutorial() { ShowTutorial({{"Tutorial_Construction"}, LegacyServiceType::Works}); }
@@ -61,8 +70,8 @@ void Game::StateMap::ShowTutorial(const Tutorial& tutorial) {
 }
 
 // Gives the card that was just put away time to get there.
-void Game::StateMap::ShowTutorialSoon(Tutorial tutorial) {
-    _tutorialWait.Replace(&_flow, After(1, [this, tutorial = std::move(tutorial)] {
-        if (!_flow.isExitingToTitle()) ShowTutorial(tutorial);
+void Game::StateMap::ShowTutorialSoon(void (StateMap::*show)()) {
+    _tutorialWait.Replace(&_flow, After(1, [this, show] {
+        if (!_flow.isExitingToTitle()) (this->*show)();
     }));
 }

@@ -1,8 +1,5 @@
 #include "game/states/state_setup.h"
 
-#include "engine/util/strings.h"
-#include "engine/util/utf8.h"
-#include "framework/macros/macro_manager.h"
 #include "game/states/flow.h"
 #include "game_views/creation/creation_view.h"
 #include "game_views/front/loading_view.h"
@@ -51,7 +48,7 @@ void Game::StateSetup::HandleCharacterSelected(const std::string& headId, const 
     session().headId = headId;
     session().torsoId = torsoId;
     session().legId = legId;
-    session().gender = Contains(Utf8::ToLower(headId), "female") ? GenderType::Female : GenderType::Male;
+    session().gender = CreationView::GenderOf(headId);
     PresentPlayer();
 
     Player& player = map().player();
@@ -62,8 +59,7 @@ void Game::StateSetup::HandleCharacterSelected(const std::string& headId, const 
 }
 
 void Game::StateSetup::PresentPlayer() {
-    using Varnel::Gender;
-    MacroManager::Instance->globalGender = session().gender == GenderType::Female ? Gender::Female : Gender::Male;
+    SetPronouns(session().gender);
     map().player().UpdateParts(session().headId, session().torsoId, session().legId);
     map().player().node().SetActive(true);
 }

@@ -36,11 +36,15 @@ Routine Game::StateTitle::FinishLoadingSecond() const {
 }
 
 void Game::StateTitle::AnimateOut(void (StateTitle::*step)()) {
-    if (IsShown<TitleView>()) {
-        View<TitleView>().AnimateOut(Bind(this, step));
-    } else {
-        (this->*step)();
-    }
+    const Action load = Guard(this, [this, step] { _flow.StartRoutine(AskSaveManager(step)); });
+    IsShown<TitleView>() ? View<TitleView>().AnimateOut(load) : load();
+}
+
+Routine Game::StateTitle::AskSaveManager(void (StateTitle::*step)()) {
+    BeginLoading();
+    // While the game that was just left is still being uploaded, a request would be dropped without an answer.
+    while (SaveManager::instance->isBusy()) co_await NextFrame();
+    (this->*step)();
 }
 
 void Game::StateTitle::ShowConnectionLost(void (StateTitle::*retry)()) {
@@ -109,7 +113,6 @@ Routine Game::StateTitle::HandleChangeVersion_CR() {
 }
 
 void Game::StateTitle::ResumeGame_AnimateOut() {
-    BeginLoading();
     _titleScreenSettings = session().SavedSettings;
     SaveManager::instance->LoadGame(Bind(this, &StateTitle::ResumeGame_Success),
                                     Bind(this, &StateTitle::ResumeGame_Failure));
@@ -152,7 +155,6 @@ void Game::StateTitle::NewGame_Confirm() {
 }
 
 void Game::StateTitle::NewGame_Request_AnimateOut() {
-    BeginLoading();
     SaveManager::instance->NewGame(Guard(this, [this] { _flow.StartRoutine(LoadGameViews(true)); }),
                                    Bind(this, &StateTitle::NewGame_Failure));
 }
@@ -176,6 +178,7 @@ void Game::StateTitle::HandleGameViewsLoaded(bool startNewGame) {
         _nextState = &_flow.states().setup;
     } else {
         View<LoadingView>().Hide();
+        _game.StartCountingPlaytime();
         _game.SetCountyName(session().countyName, session().countyType);
         _nextState = &_flow.states().map.Reset();
         _game.PlayMusic(MusicType::Game);

@@ -13,8 +13,9 @@ private:
     void BeginLoading();
     /// The loading view stays up for a second at least, rather than flash.
     Routine FinishLoadingSecond() const;
-    /// Closes the title screen, if it is open, and then runs the step.
+    /// Closes the title screen, if it is open, and then runs the step behind the loading view.
     void AnimateOut(void (StateTitle::*step)());
+    Routine AskSaveManager(void (StateTitle::*step)());
     void ShowConnectionLost(void (StateTitle::*retry)());
     void ReturnToTitleScreen();
 

@@ -38,7 +38,7 @@ void Game::StateYearEnd::HandleYearEndHidden() {
     Type mode = isLastYear() ? Type::EndOfYearLast : Type::EndOfYear;
     // The tutorial explains what is carried over, so it counts only in a year that has something left.
     if (bool& taught = session().GetTutorial(TutorialType::FinaceEndOfYear).completed; !taught) {
-        taught = thisYear().fundsEarned > thisYear().onetimeExpenses;
+        taught = thisYear().remainingFunds() > 0;
         mode = session().year == 0 ? Type::EndOfYearFirst
                : isLastYear()      ? Type::EndOfYearLast
                                    : Type::EndOfYearTutorial;
@@ -63,6 +63,7 @@ void Game::StateYearEnd::HandleAddYearlyRevenue() {
 
 void Game::StateYearEnd::HandleFinanceHidden() {
     if (!isLastYear()) return StartNextYear();
+    _game.UpdatePlaytime();  // No save follows the last year.
     if (VarnelConnector::instance->isLoggedIn()) SendStatistics();
     _nextState = &_flow.states().endGame;
 }
@@ -71,7 +72,7 @@ void Game::StateYearEnd::StartNextYear() {
     const Session::StateYear& lastYear = thisYear();
     _game.SetYear(session().year + 1);
     session().month = 0;
-    thisYear().fundsEarned = std::max(0, Saturate(int64_t{lastYear.fundsEarned} - lastYear.onetimeExpenses));
+    thisYear().fundsEarned = lastYear.remainingFunds();
     thisYear().perkFunds = lastYear.perkFunds;
 
     map().DisableBasicMode();

@@ -10,8 +10,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/localization/localized_text.h"
-#include "framework/toolkit/format.h"
-#include "framework/toolkit/util.h"
 #include "framework/views/view_manager.h"
 #include "game/game.h"
 #include "game_views/common/fader.h"
@@ -34,11 +32,6 @@ void ConstructionView::PerkLine::Describe(Fields& fields) {
     fields.Require("icon", icon);
 }
 
-void ConstructionView::PerkLine::FillIn() const {
-    Label& label = text->GetTextComponent();
-    label.SetText(Utils::Format(label.text(), "+" + Game::ParseCost(value, isMoney)));
-}
-
 void ConstructionView::Describe(Fields& fields) {
     fields.Require("animator", _animator);
     fields.Require("cantAffordGroup", _cantAffordGroup);
@@ -58,19 +51,20 @@ void ConstructionView::Describe(Fields& fields) {
     fields.Require("populationIcon", _populationIcon);
     fields.Require("fundsIcon", _fundsIcon);
     fields.Require("approvalIcon", _approvalIcon);
-    fields.Require("fader", _faderTemplate);
+    fields.Require("prefabFader", _prefabFader);
 }
 
 void ConstructionView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_faderTemplate, node());
-    _fader->node().SetSiblingIndex(0);
+    _fader = &Fader::MountBehind(*_prefabFader, node());
     _buttonAccept->onClick.Add(this, &ConstructionView::HandleAccept);
     _buttonCancel->onClick.Add(this, [this] { onCancelClick.Raise(); });
     _buttonNext->onClick.Add(this, &ConstructionView::HandleNext);
     _buttonPrevious->onClick.Add(this, &ConstructionView::HandlePrevious);
     _textCost->OnRefresh.Add(
         this, [this] { _textCost->GetTextComponent().SetText(Game::ParseCost(_constructionCost, true)); });
-    for (const PerkLine& line : _perkLines) line.text->OnRefresh.Add(this, [&line] { line.FillIn(); });
+    for (const PerkLine& line : _perkLines) {
+        line.text->OnRefresh.Add(this, [&line] { line.text->FillIn("+" + Game::ParseCost(line.value, line.isMoney)); });
+    }
 }
 
 void ConstructionView::Show(std::vector<const ContentConstruction*> available) {

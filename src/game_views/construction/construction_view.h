@@ -37,7 +37,6 @@ private:
         bool isMoney = false;
 
         void Describe(Fields& fields);
-        void FillIn() const;
     };
 
     void OnCreate() override;
@@ -68,7 +67,7 @@ private:
     std::shared_ptr<const Sprite> _populationIcon;
     std::shared_ptr<const Sprite> _fundsIcon;
     std::shared_ptr<const Sprite> _approvalIcon;
-    TemplatePtr _faderTemplate;
+    TemplatePtr _prefabFader;
 
     Handle<Fader> _fader;
     std::vector<const ContentConstruction*> _availableConstructions;

@@ -12,7 +12,6 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/behaviours/state_listener.h"
 #include "framework/localization/localized_text.h"
-#include "framework/macros/macro_manager.h"
 #include "framework/toolkit/util.h"
 #include "framework/views/view_manager.h"
 #include "game/game.h"
@@ -136,11 +135,7 @@ void CreationView::Hide() {
     ReleaseCharacter();
 }
 
-void CreationView::SetSpritesEnabled(bool enabled) {
-    for (auto* sprite : node().GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive)) {
-        sprite->SetEnabled(enabled);
-    }
-}
+void CreationView::SetSpritesEnabled(bool enabled) { Utils::Util::ToggleRenderer<SpriteRenderer>(node(), enabled); }
 
 CountyType CreationView::countyType() const { return Game::GameVersion().countyTypeSelection.at(_countyTypeIndex); }
 
@@ -172,8 +167,9 @@ void CreationView::PickPresetName() {
 }
 
 void CreationView::UpdateFinalName() {
-    const std::string name = countyName() + " " + _nameSelection.countyTypeLocText->GetTextComponent().text();
-    _nameSelection.textFinalName->SetText(RichText::Escape(Utf8::ToUpper(Trim(name))));
+    const std::string name = countyName().empty() ? _nameSelection.countyTypeLocText->GetTextComponent().text()
+                                                  : Game::FullCountyName(countyName(), countyType());
+    _nameSelection.textFinalName->SetText(RichText::Escape(Utf8::ToUpper(name)));
 }
 
 void CreationView::HandleNameContinueClick() {
@@ -182,10 +178,12 @@ void CreationView::HandleNameContinueClick() {
     onNameSelected.Raise(countyName(), countyType());
 }
 
-bool CreationView::isFemale() const { return Contains(Utf8::ToLower(_characterSelection.heads[_headIndex]), "female"); }
+GenderType CreationView::GenderOf(std::string_view headId) {
+    return Contains(Utf8::ToLower(headId), "female") ? GenderType::Female : GenderType::Male;
+}
 
 const std::vector<CharacterSelection::Body>& CreationView::bodies() const {
-    return isFemale() ? _characterSelection.femaleBodies : _characterSelection.maleBodies;
+    return gender() == GenderType::Female ? _characterSelection.femaleBodies : _characterSelection.maleBodies;
 }
 
 // The index survives a change of gender, so it may lie beyond a shorter list.
@@ -202,7 +200,7 @@ void CreationView::StepBody(int direction) {
 }
 
 void CreationView::UpdateCharacter() {
-    MacroManager::Instance->globalGender = isFemale() ? Varnel::Gender::Female : Varnel::Gender::Male;
+    Game::SetPronouns(gender());
     ReleaseCharacter();
     Game::instance->actorFactory().AssembleActor(*_uiActor, _characterSelection.heads[_headIndex], body().torsoId,
                                                  body().legId);
@@ -269,7 +267,7 @@ void CreationView::HandleServiceComplete() {
 }
 
 void CreationView::HandleConfirmationComplete() {
-    Analytics::Instance->LogEvent("PM_" + Game::GameVersion().versionCode + "_Save_Point_Reached", "Year_Ended", 0);
+    Analytics::Instance->LogEvent(Game::EventName("_Save_Point_Reached"), "Year_Ended", 0);
     Hide();
     onConfirmation.Raise();
 }

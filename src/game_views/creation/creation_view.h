@@ -20,6 +20,8 @@ public:
     /// Follows onHide.
     Event<> onConfirmation;
 
+    static GenderType GenderOf(std::string_view headId);
+
     /// Opens the first panel, with the other choices drawn at random.
     void Show() override;
     void Hide() override;
@@ -62,7 +64,7 @@ private:
     void HandleNameContinueClick();
     void HandleNameComplete() { Open(Step::Character); }
 
-    bool isFemale() const;
+    GenderType gender() const { return GenderOf(_characterSelection.heads[_headIndex]); }
     const std::vector<CharacterSelection::Body>& bodies() const;
     const CharacterSelection::Body& body() const;
     void StepHead(int direction);

@@ -7,7 +7,6 @@
 #include "engine/ui/label.h"
 #include "engine/util/log.h"
 #include "framework/localization/localized_text.h"
-#include "framework/toolkit/util.h"
 #include "game/game.h"
 #include "game_views/common/description_cut.h"
 #include "game_views/common/fader.h"
@@ -47,16 +46,14 @@ void CrisisView::Describe(Fields& fields) {
     fields.Require("prefabFader", _prefabFader);
 }
 
-void CrisisView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_prefabFader, node());
-    _fader->node().SetSiblingIndex(0);
-}
+void CrisisView::OnCreate() { _fader = &Fader::MountBehind(*_prefabFader, node()); }
 
 void CrisisView::OnStart() {
     _buttonContinue->onClick.Add(this, &CrisisView::HandleMinimize);
     _buttonMaximize->onClick.Add(this, &CrisisView::HandleMaximize);
     _textContent->OnRefresh.Add(this, &CrisisView::UpdateDescription);
-    _textCost->OnRefresh.Add(this, [this] { _textCost->GetTextComponent().SetText(Game::ParseCost(m_crisisCost, true)); });
+    _textCost->OnRefresh.Add(this,
+                             [this] { _textCost->GetTextComponent().SetText(Game::ParseCost(m_crisisCost, true)); });
 }
 
 void CrisisView::Show(const ContentCrisis* crisis) {
@@ -87,7 +84,6 @@ void CrisisView::Hide() {
     // An open guide that vanished would leave the clock stopped for good.
     _decisionSupportUI->Close();
     BaseView::Hide();
-    _fader->Off();
 }
 
 void CrisisView::EnableMaximize() { _buttonMaximize->SetInteractable(true); }

@@ -10,7 +10,6 @@
 #include "framework/behaviours/state_listener.h"
 #include "framework/localization/language_manager.h"
 #include "framework/localization/localized_text.h"
-#include "framework/toolkit/util.h"
 #include "game/game.h"
 #include "game_views/common/fader.h"
 
@@ -42,16 +41,15 @@ void NewspaperView::Describe(Fields& fields) {
     fields.Require("textCaption", _textCaption);
     fields.Require("articleImages", _articleImages);
     fields.Require("buttonContinue", _buttonContinue);
-    fields.Require("fader", _faderTemplate);
+    fields.Require("prefabFader", _prefabFader);
 }
 
 void NewspaperView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_faderTemplate, node());
-    _fader->node().SetSiblingIndex(0);
+    _fader = &Fader::MountBehind(*_prefabFader, node());
     StateListener::Require(*_animator, "Off").onStateEnter.Add(this, &NewspaperView::Hide);
     _buttonContinue->onClick.Add(this, [this] { _animator->SetBool("On", false); });
     _textContent->OnRefresh.Add(this, &NewspaperView::NameDepartment);
-    _textDate->OnRefresh.Add(this, &NewspaperView::WriteDate);
+    _textDate->OnRefresh.Add(this, [this] { _textDate->FillIn(Game::instance->session.year + 1); });
 }
 
 void NewspaperView::Show(const ContentCrisis& crisis, CrisisResolutionType resolution,
@@ -73,19 +71,9 @@ void NewspaperView::Show(const ContentCrisis& crisis, CrisisResolutionType resol
     _animator->SetBool("On", true);
 }
 
-void NewspaperView::Hide() {
-    BaseView::Hide();
-    if (_fader) _fader->Off();
-}
-
 void NewspaperView::NameDepartment() {
     const ContentService* service = _department ? Game::instance->content.GetService(*_department) : nullptr;
     if (!service) return;
     Label& article = _textContent->GetTextComponent();
     article.SetText(ReplaceAll(article.text(), "[assignedDept]", Localize(service->replacementTextKey)));
-}
-
-void NewspaperView::WriteDate() {
-    Label& date = _textDate->GetTextComponent();
-    date.SetText(Utils::Format(date.text(), Game::instance->session.year + 1));
 }

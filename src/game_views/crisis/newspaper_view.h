@@ -19,14 +19,12 @@ public:
     /// `department` is the one that the crisis was sent to, if any. The page hides itself when it has been read.
     void Show(const ContentCrisis& crisis, CrisisResolutionType resolution,
               std::optional<ServiceType> department = std::nullopt);
-    void Hide() override;
 
     void Describe(Fields& fields) override;
 
 private:
     void OnCreate() override;
     void NameDepartment();
-    void WriteDate();
 
     Handle<Animator> _animator;
     Handle<Label> _textName;
@@ -36,7 +34,7 @@ private:
     Handle<LocalizedText> _textCaption;
     std::vector<Handle<Node>> _articleImages;  // By ContentCrisis::ArticleImage.
     Handle<Button> _buttonContinue;
-    TemplatePtr _faderTemplate;
+    TemplatePtr _prefabFader;
 
     Handle<Fader> _fader;
     std::optional<ServiceType> _department;

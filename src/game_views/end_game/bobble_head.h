@@ -1,10 +1,10 @@
+/// A figure that bobs when it is tapped, and looks put out after five taps in a row.
 #pragma once
 
 #include "engine/scene/component.h"
 
 class Animator;
 
-/// A figure that bobs when it is tapped, and looks put out after five taps in a row.
 class BobbleHead : public Component {
 public:
     void Describe(Fields& fields) override;

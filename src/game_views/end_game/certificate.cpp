@@ -152,8 +152,8 @@ void Certificate::RefreshForLanguage() {
     if (activeContent == Content()) return;
     _textDate->SetText(DateText(Application::localNow().calendar()));
     _textPlaytime->SetText(PlaytimeText(activeContent.playtime));
-    const std::string countyType = Localize(fmt::format("County_HUD_{}", EnumName(activeContent.countyType)));
-    _textCountyName->SetText(RichText::Escape(Utf8::ToUpper(activeContent.countyName + " " + countyType)));
+    const std::string county = Game::FullCountyName(activeContent.countyName, activeContent.countyType);
+    _textCountyName->SetText(RichText::Escape(Utf8::ToUpper(county)));
     _textPopulation->SetText(Game::ParseCost(activeContent.population, false));
     _textFundsEarned->SetText(Game::ParseCost(activeContent.fundsEarned, true));
 }

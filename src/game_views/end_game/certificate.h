@@ -1,3 +1,4 @@
+/// The sheet that records a term of office, with the official's picture. It is laid out once, for screen and printer.
 #pragma once
 
 #include "engine/data/template.h"
@@ -10,7 +11,6 @@ class ActorFactory;
 class Label;
 class UIActor;
 
-/// The sheet that records a term of office, with the official's picture. It is laid out once, for screen and printer.
 class Certificate : public Component {
 public:
     struct Content {

@@ -1,3 +1,4 @@
+/// Draws a certificate off the screen, and hands the picture to the hosting page to print.
 #pragma once
 
 #include "game_views/end_game/certificate.h"
@@ -5,7 +6,6 @@
 class Camera;
 class Canvas;
 
-/// Draws a certificate off the screen, and hands the picture to the hosting page to print.
 class CertificatePrinter : public Component {
 public:
     /// A picture that is still being made is given up for this one.

@@ -1,3 +1,4 @@
+/// Shows the certificate of the term, for the player to take a screenshot of.
 #pragma once
 
 #include "framework/views/base_view.h"
@@ -6,7 +7,6 @@
 class Button;
 class CertificatePrinter;
 
-/// Shows the certificate of the term, for the player to take a screenshot of.
 class CertificateView : public BaseView {
 public:
     void Show() override;

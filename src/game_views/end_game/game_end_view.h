@@ -1,3 +1,4 @@
+/// Election night: the department heads say goodbye, and the score is counted up under the result of the vote.
 #pragma once
 
 #include "framework/views/base_view.h"
@@ -8,7 +9,6 @@ class Button;
 class Label;
 class NpcPortrait;
 
-/// Election night: the department heads say goodbye, and the score is counted up under the result of the vote.
 class GameEndView : public BaseView {
 public:
     /// The player has confirmed leaving for the title screen.

@@ -14,10 +14,7 @@ inline Session::StateYear Year(int year) {
     return year >= 0 && year < YearCount() ? Game::instance->session.GetYear(year) : Session::StateYear();
 }
 
-/// What the year leaves to the next one. A debt is not carried over.
-inline int Remaining(int year) {
-    return std::max(0, Saturate(int64_t{Year(year).fundsEarned} - Year(year).onetimeExpenses));
-}
+inline int Remaining(int year) { return Year(year).remainingFunds(); }
 
 /// What the year has had to spend or, if it has yet to begin, will begin with.
 inline int Funds(int year) { return Year(year).fundsEarned != 0 ? Year(year).fundsEarned : Remaining(year - 1); }

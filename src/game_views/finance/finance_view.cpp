@@ -6,7 +6,6 @@
 #include "engine/ui/label.h"
 #include "framework/behaviours/state_listener.h"
 #include "framework/localization/localized_text.h"
-#include "framework/toolkit/util.h"
 #include "game_views/common/fader.h"
 #include "game_views/finance/county_books.h"
 #include "game_views/finance/tax_adjuster.h"
@@ -54,7 +53,7 @@ void FinanceView::Describe(Fields& fields) {
     fields.Require("flashColor", _flashColor);
     fields.Require("yearMarker", _yearMarker);
     fields.Require("perkFundsLegend", _perkFundsLegend);
-    fields.Require("fader", _faderTemplate);
+    fields.Require("prefabFader", _prefabFader);
     fields.Require("voHelpWidget", _voHelpWidget);
     fields("rateYearlyRevenue", _rateYearlyRevenue);
     fields("rateYearlyRevenueTutorial", _rateYearlyRevenueTutorial);
@@ -65,8 +64,7 @@ void FinanceView::Describe(Fields& fields) {
 }
 
 void FinanceView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_faderTemplate, node());
-    _fader->node().SetSiblingIndex(0);
+    _fader = &Fader::MountBehind(*_prefabFader, node());
     StateListener::Require(*_animator, "Off").onStateEnter.Add(this, &FinanceView::Hide);
 
     _buttonClose->onClick.Add(this, [this] { _confirmPressed = true; });
@@ -109,11 +107,6 @@ void FinanceView::Show(Type type) {
         const bool intro = type == Type::EndOfYearFirst;
         StartRoutine(RunYearEnd(intro, intro || type == Type::EndOfYearTutorial, type == Type::EndOfYearLast));
     }
-}
-
-void FinanceView::Hide() {
-    BaseView::Hide();
-    if (_fader) _fader->Off();
 }
 
 void FinanceView::UpdateLabels(bool countCarriedFunds) {

@@ -31,7 +31,6 @@ public:
     using BaseView::Show;
     /// The report hides itself when it is over.
     void Show(Type type);
-    void Hide() override;
 
     void Describe(Fields& fields) override;
 
@@ -95,7 +94,7 @@ private:
     Color _flashColor;
     Handle<Animator> _yearMarker;
     Handle<Node> _perkFundsLegend;
-    TemplatePtr _faderTemplate;
+    TemplatePtr _prefabFader;
     Handle<Pellam::VO::VOWidget> _voHelpWidget;
     // Plays of an animation per second.
     float _rateYearlyRevenue = 2;

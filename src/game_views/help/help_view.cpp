@@ -61,7 +61,7 @@ void HelpView::Describe(Fields& fields) {
     fields.Require("buttonNext", _buttonNext);
     fields.Require("buttonPrev", _buttonPrev);
     fields.Require("pageTurn", _pageTurn);
-    fields.Require("figure", _figureTemplate);
+    fields.Require("prefabActor", _prefabActor);
     fields.Require("mountPlayer", _mountPlayer);
 }
 
@@ -99,7 +99,7 @@ void HelpView::Select(const Tab<Topic>& tab, size_t index, const Tab<OtherTopic>
 }
 
 void HelpView::OnCreate() {
-    _uiActor = &Utils::Util::Mount<UIActor>(*_figureTemplate, *_mountPlayer);
+    _uiActor = &Utils::Util::Mount<UIActor>(*_prefabActor, *_mountPlayer);
     Bind(_gameplay, &HelpView::ShowGameplayTopic);
     Bind(_department, &HelpView::ShowDepartmentTopic);
     _buttonNext->onClick.Add(this, [this] { Turn(1); });

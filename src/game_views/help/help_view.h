@@ -84,7 +84,7 @@ private:
     Handle<Button> _buttonNext;
     Handle<Button> _buttonPrev;
     Handle<Timeline> _pageTurn;
-    TemplatePtr _figureTemplate;
+    TemplatePtr _prefabActor;
     Handle<Node> _mountPlayer;
 
     Handle<UIActor> _uiActor;

@@ -21,17 +21,16 @@ constexpr float CONTINUE_DELAY = 0.3f;
 void TutorialView::Describe(Fields& fields) {
     fields.Require("animator", _animator);
     fields.Require("mountNpc", _mountNpc);
-    fields.Require("portrait", _portraitTemplate);
-    fields.Require("fader", _faderTemplate);
+    fields.Require("prefabNpcPortrait", _prefabNpcPortrait);
+    fields.Require("prefabFader", _prefabFader);
     fields.Require("buttonContinue", _buttonContinue);
     fields.Require("contentLocText", _contentLocText);
     fields.Require("voWidget", _voWidget);
 }
 
 void TutorialView::OnCreate() {
-    _npc = &Utils::Util::Mount<NpcPortrait>(*_portraitTemplate, *_mountNpc);
-    _fader = &Utils::Util::Mount<Fader>(*_faderTemplate, node());
-    _fader->node().SetSiblingIndex(0);
+    _npc = &Utils::Util::Mount<NpcPortrait>(*_prefabNpcPortrait, *_mountNpc);
+    _fader = &Fader::MountBehind(*_prefabFader, node());
     _buttonContinue->onClick.Add(this, &TutorialView::HandleContinue);
     _contentLocText->OnRefresh.Add(this, &TutorialView::HandleRefresh);
     StateListener::Require(*_animator, "Off").onStateEnter.Add(this, &TutorialView::HandleOff);

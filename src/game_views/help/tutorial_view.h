@@ -32,8 +32,8 @@ private:
 
     Handle<Animator> _animator;
     Handle<Node> _mountNpc;
-    TemplatePtr _portraitTemplate;
-    TemplatePtr _faderTemplate;
+    TemplatePtr _prefabNpcPortrait;
+    TemplatePtr _prefabFader;
     Handle<Button> _buttonContinue;
     Handle<LocalizedText> _contentLocText;
     Handle<VOWidget> _voWidget;

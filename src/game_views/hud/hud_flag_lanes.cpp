@@ -20,7 +20,7 @@ void HudFlagLanes::Lane::Describe(Fields& fields) {
 void HudFlagLanes::Describe(Fields& fields) {
     fields("flagDuration", _flagDuration);
     fields.Require("shiftCurve", _shiftCurve);
-    fields.Require("flag", _flagTemplate);
+    fields.Require("prefabFlag", _prefabFlag);
     fields.Require("flagPool", _flagPool);
     fields.Require("population", _lanes[static_cast<size_t>(FlagType::Population)]);
     fields.Require("approval", _lanes[static_cast<size_t>(FlagType::Approval)]);
@@ -30,7 +30,7 @@ void HudFlagLanes::Describe(Fields& fields) {
 void HudFlagLanes::OnCreate() {
     size_t count = 0;
     for (const Lane& lane : _lanes) count += lane.mounts.size() + 1;
-    for (size_t i = 0; i < count; ++i) _flagTemplate->InstantiateInactive(_flagPool).name = "Flag" + std::to_string(i);
+    for (size_t i = 0; i < count; ++i) _prefabFlag->InstantiateInactive(_flagPool).name = "Flag" + std::to_string(i);
 }
 
 void HudFlagLanes::ShowFlag(HudFlag::Content content, bool isPositive, FlagType type) {

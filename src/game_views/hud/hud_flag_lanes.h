@@ -42,7 +42,7 @@ private:
 
     float _flagDuration = 3;
     Curve _shiftCurve;
-    TemplatePtr _flagTemplate;
+    TemplatePtr _prefabFlag;
     Handle<Node> _flagPool;
     std::array<Lane, 3> _lanes;  // By FlagType.
     std::deque<QueuedFlag> _flagQueue;

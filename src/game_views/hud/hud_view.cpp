@@ -8,8 +8,8 @@
 #include "engine/util/utf8.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/localization/language_manager.h"
-#include "framework/toolkit/util.h"
 #include "framework/views/view_manager.h"
+#include "game/election.h"
 #include "game_views/common/fader.h"
 #include "game_views/finance/finance_view.h"
 #include "game_views/help/tutorial_view.h"
@@ -25,7 +25,6 @@ using FlagType = HudFlagLanes::FlagType;
 /// The values of the animator's "ApprovalMeter/Winning".
 enum class ApprovalState { Winning = 1, Losing, Alarming };
 
-constexpr int WINNING_APPROVAL = 50;
 constexpr int ABBREVIATED_FROM = 10'000;
 constexpr float COUNT_UP_DELAY = 0.5f;
 
@@ -53,13 +52,12 @@ void HUDView::Describe(Fields& fields) {
     fields.Require("timerHand", _timerHand);
     fields.Require("buttonTax", _buttonTax);
     fields.Require("buttonCloseTaxTutorial", _buttonCloseTaxTutorial);
-    fields.Require("fader", _faderTemplate);
+    fields.Require("prefabFader", _prefabFader);
     fields("taxButtonTutorialDuration", taxButtonTutorialDuration);
 }
 
 void HUDView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_faderTemplate, node());
-    _fader->node().SetSiblingIndex(0);
+    _fader = &Fader::MountBehind(*_prefabFader, node());
     _buttonTax->onClick.Add(this, &HUDView::HandleTaxClick);
     _buttonCloseTaxTutorial->onClick.Add(this, &HUDView::HandleCloseTaxTutorialClick);
 }
@@ -113,8 +111,7 @@ void HUDView::Unsubscribe() {
 
 Routine HUDView::CountUp_CR() {
     co_await Seconds(COUNT_UP_DELAY);
-    const Handle<TutorialView> tutorial = ViewManager::instance->GetView<TutorialView>();
-    while (tutorial && tutorial->isShown()) co_await NextFrame();
+    while (ViewManager::IsShown<TutorialView>()) co_await NextFrame();
 
     const Session& session = CurrentSession();
     HandleFundsChanged({session.funds, 0, session.funds}, EmptyStringFunc);
@@ -167,7 +164,7 @@ void HUDView::ShowPopulationFlag(int delta, bool isPenalty, const TextFunction& 
 }
 
 void HUDView::ShowApprovalState(int approval) {
-    ApprovalState state = approval >= WINNING_APPROVAL ? ApprovalState::Winning : ApprovalState::Losing;
+    ApprovalState state = IsReelected(approval) ? ApprovalState::Winning : ApprovalState::Losing;
     if (approval < Game::instance->settings().lowApprovalPenaltyThreshold) state = ApprovalState::Alarming;
     _animator->SetInteger("ApprovalMeter/Winning", static_cast<int>(state));
 }
@@ -188,8 +185,7 @@ void HUDView::HandleTimeChanged(float time, float duration) {
 
 void HUDView::HandleNameChanged() {
     const Session& session = CurrentSession();
-    const std::string kind = Localize("County_HUD_" + std::string(EnumName(session.countyType)));
-    _nameTMP->SetText(Utf8::ToUpper(Localize("HUDView/CountyName", session.countyName, kind)));
+    _nameTMP->SetText(Utf8::ToUpper(Game::FullCountyName(session.countyName, session.countyType)));
 }
 
 void HUDView::HandleLanguageChange() {

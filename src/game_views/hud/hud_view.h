@@ -80,7 +80,7 @@ private:
     Handle<Node> _timerHand;
     Handle<Button> _buttonTax;
     Handle<Button> _buttonCloseTaxTutorial;
-    TemplatePtr _faderTemplate;
+    TemplatePtr _prefabFader;
     int taxButtonTutorialDuration = 20;
 
     Handle<Fader> _fader;

@@ -30,15 +30,9 @@ PMSavedSettings SettingsInForce() {
     return settings;
 }
 
-template <class View>
-bool IsOnScreen() {
-    const View* view = ViewManager::instance->GetView<View>();
-    return view && view->node().activeInHierarchy();
-}
-
 const char* ExitMessageKey() {
-    if (IsOnScreen<GameEndView>()) return "Core/Misc/ReturnConfirm";
-    return IsOnScreen<CreationView>() ? "Core/Settings/ExitNotLoggedIn" : "Core/Settings/ExitLoggedIn";
+    if (ViewManager::IsShown<GameEndView>()) return "Core/Misc/ReturnConfirm";
+    return ViewManager::IsShown<CreationView>() ? "Core/Settings/ExitNotLoggedIn" : "Core/Settings/ExitLoggedIn";
 }
 
 }  // namespace
@@ -137,7 +131,8 @@ void PMSettingsPanel::ApplySound() {
 }
 
 void PMSettingsPanel::HandleLanguageChanged() {
-    _controls.languageToggle->SetIsOnWithoutNotify(&LanguageManager::Instance->Current() == _controls.languageToggleOn.get());
+    _controls.languageToggle->SetIsOnWithoutNotify(&LanguageManager::Instance->Current() ==
+                                                   _controls.languageToggleOn.get());
     _controls.voiceSlider->SetInteractable(VoiceManager::IsVOEnabled());
     SessionSettings().languageCode = CurrentLanguageCode();
 }

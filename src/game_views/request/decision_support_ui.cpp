@@ -24,11 +24,6 @@ void Flip(Animator& animator, std::string_view trigger) {
     animator.GetBool(trigger) ? animator.ResetTrigger(trigger) : animator.SetTrigger(trigger);
 }
 
-const ContentRequest* FollowerRequest() {
-    const Resident* follower = Game::instance->stateMap().GetResident();
-    return follower ? Game::instance->content.GetRequest(follower->requestId().value_or("")) : nullptr;
-}
-
 }  // namespace
 
 void DecisionSupportUI::Describe(Fields& fields) {
@@ -60,7 +55,7 @@ void DecisionSupportUI::OnStart() {
 
 void DecisionSupportUI::HandleGuideClick() {
     if (_timeOfLastStateChange && Time::time() < *_timeOfLastStateChange + _animationMaxOnOffTime) return;
-    !_isOpen && Game::instance->stateMap().timer().active ? Open() : Close();
+    !_isOpen&& Game::instance->stateMap().timer().active ? Open() : Close();
     _timeOfLastStateChange = Time::time();
 }
 
@@ -85,7 +80,7 @@ void DecisionSupportUI::AnimateOpenOrClose() {
 }
 
 void DecisionSupportUI::ResetHintForNewErrand() {
-    if (const ContentRequest* request = FollowerRequest()) {
+    if (const ContentRequest* request = Game::instance->followerRequest()) {
         if (std::exchange(lastOpenedRequestId, request->id) != request->id) hintMode = false;
         return;
     }
@@ -138,8 +133,8 @@ void DecisionSupportUI::WriteDuties() {
     const Game& game = *Game::instance;
     Label& label = _departmentBulletsText->GetTextComponent();
     const Color standard = GlossaryManager::Instance->LinksEnabled() ? _linkStyle->color : label.color();
-    const ContentRequest* request = FollowerRequest();
-    const ContentCrisis* crisis = game.session.crisis ? game.content.GetCrisis(*game.session.crisis) : nullptr;
+    const ContentRequest* request = game.followerRequest();
+    const ContentCrisis* crisis = game.runningCrisis();
 
     // A hint's links stay unstyled, since their colour would stand out from a greyed duty.
     if (hintMode && request) {

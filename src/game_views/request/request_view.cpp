@@ -44,7 +44,7 @@ void BaseRequestView::Describe(Fields& fields) {
 }
 
 void BaseRequestView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_prefabFader, node());
+    _fader = &Fader::MountBehind(*_prefabFader, node());
     _request = &Utils::Util::Mount<Request>(*_prefabRequest, node());
 
     const auto passOn = [this](Event<>& from, void (Fader::*fade)(), const Event<BaseRequestView&>& to) {
@@ -92,7 +92,8 @@ void BaseRequestView::WatchOtherViews() {
     };
     _spriteDisableTriggers = LoadedViews<ServicesView, ConstructionView, HelpView>();
     _spriteFadeTriggers = LoadedViews<TutorialView>();
-    for (BaseView* view : _spriteDisableTriggers) watch(view, &BaseRequestView::HideSprites, &BaseRequestView::ShowSprites);
+    for (BaseView* view : _spriteDisableTriggers)
+        watch(view, &BaseRequestView::HideSprites, &BaseRequestView::ShowSprites);
     for (BaseView* view : _spriteFadeTriggers) watch(view, &BaseRequestView::Darken, &BaseRequestView::Lighten);
     watch(otherRequestView(), &BaseRequestView::Darken, &BaseRequestView::Lighten);
     watch(ViewManager::instance->GetView<FinanceView>(), &BaseRequestView::HandleFinanceShow,
@@ -111,7 +112,7 @@ void BaseRequestView::StopWatchingOtherViews() {
 void BaseRequestView::HideSprites() { Utils::Util::ToggleRenderer<SpriteRenderer>(node(), false); }
 
 void BaseRequestView::ShowSprites() {
-    const bool isCoveredByFinance = !_request->isMinimized() && IsAnyShown(LoadedViews<FinanceView>());
+    const bool isCoveredByFinance = !_request->isMinimized() && ViewManager::IsShown<FinanceView>();
     if (isCoveredByFinance || IsAnyShown(_spriteDisableTriggers)) return;
     Utils::Util::ToggleRenderer<SpriteRenderer>(node(), true);
 }
@@ -120,7 +121,7 @@ void BaseRequestView::Darken() { Paint(_request->figure().mountedParts(), DARKEN
 
 void BaseRequestView::Lighten() {
     const ActorParts parts = _request->figure().mountedParts();
-    if (parts.empty() || IsAnyShown(LoadedViews<FinanceView>()) || IsAnyShown(_spriteFadeTriggers)) return;
+    if (parts.empty() || ViewManager::IsShown<FinanceView>() || IsAnyShown(_spriteFadeTriggers)) return;
     Paint(parts, Color());
     ActorFactory::TintSkin(parts);
 }

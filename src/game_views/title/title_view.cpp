@@ -84,9 +84,7 @@ void TitleView::HandleNewGameClick() {
 }
 
 void TitleView::HandleChangeVersionClick() {
-    const Action accept = [view = Handle<TitleView>(this)] {
-        if (view) view->onChangeVersion.Raise();
-    };
+    const Action accept = Guard(this, [this] { onChangeVersion.Raise(); });
     ViewManager::View<GenericMessageView>().Show("Core/TitleScreen/Popup/GameSelectHeader",
                                                  "Core/TitleScreen/Popup/GameSelectMessage", "Core/Login/Button/Cancel",
                                                  "Core/Titlescreen/NewGame/Button/Confirm", {}, accept, false);
@@ -95,9 +93,7 @@ void TitleView::HandleChangeVersionClick() {
 void TitleView::AnimateOut(Action onComplete) {
     _onAnimateOutComplete = std::move(onComplete);
     Animator& animator = activeAnimator();
-    auto& onOff = StateListener::Require(animator, "Off").onStateEnter;
-    onOff.Remove(this, &TitleView::HandleOff);
-    onOff.Add(this, &TitleView::HandleOff);
+    StateListener::Require(animator, "Off").onStateEnter.AddUnique(this, &TitleView::HandleOff);
     animator.SetBool("On", false);
     // A screen that has not come in yet has no exit to play.
     if (animator.stateName() == "Off") animator.Play("Off");

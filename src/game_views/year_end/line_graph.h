@@ -1,3 +1,4 @@
+/// A line through evenly spaced values, with a divider at each. It fills its widget, whose pivot is the bottom left.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -5,7 +6,6 @@
 
 class LineRenderer;
 
-/// A line through evenly spaced values, with a divider at each. It fills its widget, whose pivot is the bottom left.
 class LineGraph : public Component {
 public:
     /// `min` lies at the bottom and `max` at the top. Without values the graph stays as it is.

@@ -1,3 +1,4 @@
+/// Chooses what the residents say in the newsletter.
 #pragma once
 
 #include "framework/localization/localization_key.h"

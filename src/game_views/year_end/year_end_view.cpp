@@ -30,12 +30,6 @@ std::string AxisText(float population) {
     return Game::ParseAbbreviatedNumberString(Utils::FormatNumber(population, "#,##0,K"));
 }
 
-template <class... Arguments>
-void Fill(LocalizedText& text, const Arguments&... arguments) {
-    Label& label = text.GetTextComponent();
-    label.SetText(Utils::Format(label.text(), arguments...));
-}
-
 }  // namespace
 
 void YearEndView::ResidentFeedback::Describe(Fields& fields) {
@@ -66,17 +60,17 @@ void YearEndView::Describe(Fields& fields) {
 }
 
 void YearEndView::OnCreate() {
-    _fader = &Utils::Util::Mount<Fader>(*_prefabFader, node());
-    _fader->node().SetSiblingIndex(0);
-    _buttonLeave->onClick.Add(this, &YearEndView::HandleLeave);
+    _fader = &Fader::MountBehind(*_prefabFader, node());
+    _buttonLeave->onClick.Add(this, [this] { _animator->SetBool("On", false); });
+    StateListener::Require(*_animator, "Off").onStateEnter.Add(this, &YearEndView::HandleOff);
 
-    _textYear->OnRefresh.Add(this, [this] { Fill(*_textYear, Game::instance->session.year + 1); });
-    _textApproval->OnRefresh.Add(this, [this] { Fill(*_textApproval, Game::instance->session.approval); });
-    _textRequests->OnRefresh.Add(this, [this] { Fill(*_textRequests, m_completedRequests); });
-    _textMinLabel->OnRefresh.Add(this, [this] { Fill(*_textMinLabel, AxisText(m_minPop)); });
-    _textMaxLabel->OnRefresh.Add(this, [this] { Fill(*_textMaxLabel, AxisText(m_maxPop)); });
+    _textYear->OnRefresh.Add(this, [this] { _textYear->FillIn(Game::instance->session.year + 1); });
+    _textApproval->OnRefresh.Add(this, [this] { _textApproval->FillIn(Game::instance->session.approval); });
+    _textRequests->OnRefresh.Add(this, [this] { _textRequests->FillIn(m_completedRequests); });
+    _textMinLabel->OnRefresh.Add(this, [this] { _textMinLabel->FillIn(AxisText(m_minPop)); });
+    _textMaxLabel->OnRefresh.Add(this, [this] { _textMaxLabel->FillIn(AxisText(m_maxPop)); });
     _textPopChange->OnRefresh.Add(
-        this, [this] { Fill(*_textPopChange, Game::ParseCost(m_oldPop, false), Game::ParseCost(m_newPop, false)); });
+        this, [this] { _textPopChange->FillIn(Game::ParseCost(m_oldPop, false), Game::ParseCost(m_newPop, false)); });
 }
 
 void YearEndView::Show() {
@@ -88,7 +82,8 @@ void YearEndView::Show() {
     _textName->SetText(RichText::Escape(Utf8::ToUpper(session.countyName)));
     m_completedRequests = static_cast<int>(RequestsCompletedThisYear(session).size());
     ShowPopulation();
-    for (LocalizedText* text : {_textYear, _textApproval, _textRequests, _textMinLabel, _textMaxLabel, _textPopChange}) {
+    for (LocalizedText* text :
+         {_textYear, _textApproval, _textRequests, _textMinLabel, _textMaxLabel, _textPopChange}) {
         text->Refresh();
     }
     ShowStories();
@@ -108,7 +103,6 @@ void YearEndView::Hide() {
     }
     SetPicturesVisible(true);
     RecycleHeads();
-    _fader->Off();
     BaseView::Hide();
 }
 
@@ -183,13 +177,7 @@ void YearEndView::SetPicturesVisible(bool visible) {
     _lineGraph->node().SetActive(visible);
 }
 
-void YearEndView::HandleLeave() {
-    StateListener::Require(*_animator, "Off").onStateEnter.AddUnique(this, &YearEndView::HandleOff);
-    _animator->SetBool("On", false);
-}
-
 void YearEndView::HandleOff() {
-    StateListener::Require(*_animator, "Off").onStateEnter.Remove(this, &YearEndView::HandleOff);
     Game::PlayRandomWoosh();
     Hide();
 }

@@ -1,3 +1,4 @@
+/// The county newsletter that closes each year: how the population moved, what residents say, and two articles.
 #pragma once
 
 #include "engine/data/template.h"
@@ -11,7 +12,6 @@ class Label;
 class LineGraph;
 struct ContentArticle;
 
-/// The county newsletter that closes each year: how the population moved, what residents say, and two articles.
 class YearEndView : public BaseView {
 public:
     void Show() override;
@@ -42,7 +42,6 @@ private:
     void ShowArticles();
     void RecycleHeads();
     void SetPicturesVisible(bool visible);
-    void HandleLeave();
     void HandleOff();
 
     Handle<Animator> _animator;

@@ -187,7 +187,7 @@ void SaveManager::SaveGame(Action onSuccess, Action onFailure) {
 
     if (Connector().isLoggedIn() && Connector().isConnected()) {
         Log::Info("[SaveManager][SaveGame] User is logged in, attempting to send save to server...");
-        Connector().SaveGame(text, Ending(UPLOADED, failure), Ending(NOT_UPLOADED, Failure::Service));
+        Connector().SaveGame(text, Ending(UPLOADED, failure), Ending(NOT_UPLOADED, failure.value_or(Failure::Service)));
     } else if (isPartnerUser()) {
         const Action failed = Ending("[SaveManager][SaveGame] Failed to save Plexa game.", Failure::Service);
         if (!Partner().Save(text, Ending("[SaveManager][SaveGame] Plexa game saved.", failure), failed)) failed();

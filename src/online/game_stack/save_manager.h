@@ -35,6 +35,7 @@ public:
     void LoadGame(Action onSuccess = {}, Action onFailure = {});
     void SaveGame(Action onSuccess = {}, Action onFailure = {});
     void ClearGame(Action onSuccess = {}, Action onFailure = {});
+    bool isBusy() const { return _isBusy; }
     /// Why the failure callback runs.
     Failure lastFailure() const { return _lastFailure; }
 
