@@ -134,6 +134,13 @@ TEST_F(YearEndViewTest, ArticlesDoNotRepeatAndHeadsGoBackToThePool) {
     EXPECT_EQ(game().actorFactory().GetPartsByType<ActorPartHead>().size(), freeHeads);
 }
 
+TEST_F(YearEndViewTest, TooFewArticlesLeaveASlotEmpty) {
+    const_cast<std::vector<ContentArticle>&>(game().content.GetArticles()).resize(1);
+    view().Show();
+    EXPECT_TRUE(view().node().Find("Article1/Header")->activeSelf());
+    EXPECT_FALSE(view().node().Find("Article2/Header")->activeSelf());
+}
+
 TEST_F(YearEndViewTest, TheHelpBookHidesThePicturesOnlyWhileBothAreOpen) {
     Load<HelpView>(Game::CANVAS_PERSISTENT);
     BaseView& help = ViewManager::View<HelpView>();
