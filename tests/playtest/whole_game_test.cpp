@@ -118,8 +118,8 @@ TEST_F(WholeGame, ExitToTitleWorksFromEveryStateAndTheNextGameIsClean) {
 
     // Each with the time to wait in it: a visit to a department is left both while zooming and from inside.
     const std::pair<std::string, float> places[] = {
-        {"StateSetup", 2},        {"StateResident", 0}, {"StateBuilding", 0},  {"StateBuilding", 2}, {"StateConstruction", 0},
-        {"StateCrisis", 0},       {"StateNewspaper", 0}, {"StateYearEnd", 1},  {"StateEndGame", 1}};
+        {"StateSetup", 2},  {"StateResident", 0},  {"StateBuilding", 0}, {"StateBuilding", 2}, {"StateConstruction", 0},
+        {"StateCrisis", 0}, {"StateNewspaper", 0}, {"StateYearEnd", 1},  {"StateEndGame", 1}};
     for (const auto& [state, seconds] : places) {
         SCOPED_TRACE(state);
         const std::string wanted = state;
@@ -146,7 +146,7 @@ TEST_F(WholeGame, ExitToTitleWorksFromEveryStateAndTheNextGameIsClean) {
         ReachMap();
         EXPECT_EQ(Landscape(), emptyLand);
         EXPECT_EQ(game().camMain().node().position(), cameraHome);
-        EXPECT_EQ(game().camMain().size(), 5);
+        EXPECT_EQ(game().camMain().orthographicSize(), 5);
         EXPECT_FALSE(session().crisis || game().stateMap().GetResident());
         EXPECT_EQ(session().month, 0);
         ExitToTitle();
@@ -173,7 +173,8 @@ TEST_F(WholeGame, AnUnreadableSaveIsExplainedAndKept) {
     Launch();
     ReachMap();
     const std::string good = Preferences::GetString("anon");
-    for (const std::string& bad : {good.substr(0, good.size() / 2), std::string("[1, 2]"), std::string(2'000'000, '{')}) {
+    for (const std::string& bad :
+         {good.substr(0, good.size() / 2), std::string("[1, 2]"), std::string(2'000'000, '{')}) {
         Preferences::SetString("anon", bad);
         Launch();
         ReachTitle();
@@ -208,7 +209,8 @@ TEST_F(WholeGame, TheDebugCommandsWorkWhereTheConsoleIsKept) {
                                                          {"login ana", "two parameters"},
                                                          {"startcrisis HurricaneQS", "Invalid crisis id!"},
                                                          {"endyear", "Year ended and removed"}};
-    for (const auto& [line, answer] : lines) EXPECT_THAT(console.commands().ParseCommand(line), HasSubstr(answer)) << line;
+    for (const auto& [line, answer] : lines)
+        EXPECT_THAT(console.commands().ParseCommand(line), HasSubstr(answer)) << line;
     PlayUntil(*usher, [] { return session().year == 1 && isClockRunning(); });
     EXPECT_EQ(console.commands().ParseCommand("endgame"), "Game Ended!");
     PlayUntil(*usher, [&] { return usher->hasSeenCertificate(); });

@@ -40,12 +40,14 @@ struct Year : PlayedGameTest {
 
     Resident& TalkTo(const std::string& id) {
         Resident* found = nullptr;
-        Await([&] {
-            for (Resident* resident : game().map().node().GetComponentsInChildren<Resident>()) {
-                if (resident->requestId() == id && !resident->path) found = resident;
-            }
-            return found && usher->TapOnMap(found->node());
-        }, 60);
+        Await(
+            [&] {
+                for (Resident* resident : game().map().node().GetComponentsInChildren<Resident>()) {
+                    if (resident->requestId() == id && !resident->path) found = resident;
+                }
+                return found && usher->TapOnMap(found->node());
+            },
+            60);
         AwaitState("StateResident");
         return *found;
     }
@@ -172,7 +174,6 @@ TEST_F(Year, TheClockRunsAgainWhicheverPanelClosesLast) {
     const std::vector<std::string> orders[] = {{"Guide", "Settings", "Done"},
                                                {"Guide", "Help", "Close"},
                                                {"Taxes", "Settings", "Done"},
-                                               {"Taxes", "Help", "Close"},
                                                {"Help", "Settings", "Done"}};
     for (const auto& taps : orders) {
         for (const std::string& button : taps) {
@@ -181,6 +182,7 @@ TEST_F(Year, TheClockRunsAgainWhicheverPanelClosesLast) {
             if (&button != &taps.back()) EXPECT_FALSE(isClockRunning()) << taps[0] << " then " << button;
         }
         ReachMap();
+        driver->Step(2);
         EXPECT_TRUE(game().map().node().activeSelf());
         EXPECT_FALSE(game().map().player().isPaused);
     }

@@ -69,8 +69,8 @@ void Game::Flow::UnloadViews() { ViewManager::instance->UnloadViews(GameViews())
 
 void Game::Flow::HandleViewUnloaded(BaseView& view) {
     // Its figures wear pooled parts, which would otherwise be destroyed with it.
-    for (Actor* figure : view.node().GetComponentsInChildren<Actor>(Search::IncludeInactive)) {
-        Game::instance->actorFactory().RecycleActorParts(figure);
+    for (ActorPart* part : view.node().GetComponentsInChildren<ActorPart>(Search::IncludeInactive)) {
+        Game::instance->actorFactory().RecyclePart(part);
     }
 }
 
