@@ -186,13 +186,4 @@ TEST_F(Creation, PartsHiddenForTheHelpBookGoBackToThePoolVisible) {
     EXPECT_THAT(sprites, Each(Property(&SpriteRenderer::enabled, true)));
 }
 
-TEST_F(Creation, LeavingHalfwayGivesTheCharacterBack) {
-    const size_t freeParts = FreeParts();
-    ShowWizard();
-    ASSERT_LT(FreeParts(), freeParts);
-    ViewManager::instance->UnloadViews(ViewTypes<CreationView>());
-    stage->Frames(2);
-    EXPECT_EQ(FreeParts(), freeParts);
-}
-
 }  // namespace

@@ -127,7 +127,6 @@ Routine Game::Flow::ReturnToTitleState_CR() {
 void Game::Flow::ClearGame() {
     ViewManager::View<HelpView>().Hide();
     ViewManager::View<GlossaryView>().Hide();
-    ViewManager::View<YearEndView>().Hide();
     ViewManager::View<Request1View>().Hide();
     ViewManager::View<Request2View>().Hide();
     ViewManager::View<HUDView>().DisableFader();

@@ -70,10 +70,6 @@ void CreationView::OnCreate() {
 
     _uiActor = &Utils::Util::Mount<UIActor>(*character.character, *character.mountCharacter);
     _uiActor->SetIdle(Actor::Idle::Resident);
-    // Leaving for the title unloads the wizard without hiding it.
-    ViewManager::instance->onViewUnloaded.Add(this, [this](BaseView& view) {
-        if (&view == this) ReleaseCharacter();
-    });
 }
 
 void CreationView::Bind(Button& button, Step step, Action action) {

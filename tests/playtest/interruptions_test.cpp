@@ -1,0 +1,125 @@
+// What happens when one thing ends, or fails, while another is still under way.
+#include <filesystem>
+#include <fstream>
+
+#include "framework/localization/language_manager.h"
+#include "game_views/help/tutorial_view.h"
+#include "game_views/request/request_view.h"
+#include "online/game_stack/disconnection_view.h"
+#include "online/game_stack/save_manager.h"
+#include "playtest/played_game_test.h"
+#include "service/stand_in_server.h"
+
+namespace {
+
+using Fault = StandInServer::Fault;
+
+struct Interruptions : PlayedGameTest {
+    /// Reaches the map as a user of the stand-in service.
+    void BeginOnline() {
+        server.emplace(StandInServer::Options{.apiKey = "key", .accounts = {{"ana", "secreto"}}});
+        Launch({.deployment = {server->url(), "key"}}, {"AMB", DifficultyType::Normal, "en", "ana", "secreto"});
+        ReachMap();
+    }
+
+    Resident& AwaitResident() {
+        Resident* found = nullptr;
+        Await([&] { return (found = game().map().node().GetComponentInChildren<Resident>()); });
+        return *found;
+    }
+
+    void Accept(Resident& resident) {
+        game().map().onTalkToResident.Raise(resident);
+        driver->TapWidget("Accept");
+        AwaitState("StateMap");
+    }
+
+    void SkipHours(int hours) {
+        driver->platform().SetUtcNow(DateTime::FromUnixSeconds(1'900'000'000 + (hoursSkipped += hours) * 3600));
+    }
+
+    std::optional<StandInServer> server;
+    int hoursSkipped = 0;
+};
+
+TEST_F(Interruptions, PlayTimeCountsTheLastYearButNotTheTitleScreen) {
+    Launch({}, {.resume = true});
+    SkipHours(0);
+    ReachMap();
+    ExitToTitle();
+    SkipHours(5);
+    ReachMap();
+    session().year = static_cast<int>(game().settings().years.size()) - 1;
+    SkipHours(2);
+    game().EndYear();
+    PlayUntil(*usher, [] { return CurrentStateName() == "StateEndGame"; });
+    EXPECT_EQ(RoundToInt(static_cast<float>(session().playtime.totalSeconds()) / 3600), 2);
+}
+
+TEST_F(Interruptions, ASaveThatTheDeviceRefusesIsAnnouncedAndHoldsTheClock) {
+    Launch();
+    ReachMap();
+    std::filesystem::remove_all(device.path());
+    std::ofstream(device.path()) << "A file now stands where the folder was.";
+    game().SaveGame();
+    driver->Step(1);
+    EXPECT_TRUE(driver->FindWidget(Localize("Core/Save/Refused/Title")));
+    EXPECT_FALSE(isClockRunning());
+    ReachMap();
+    TakeErrors();
+}
+
+TEST_F(Interruptions, ANewGameWaitsForTheUploadOfTheLastOne) {
+    BeginOnline();
+    ExitToTitle();
+    driver->TapWidget("NewGame");
+    driver->TapWidget("Yes");
+    server->SetFault("tracking.saveState", Fault::Stall);
+    SaveManager::instance->SaveGame();
+    driver->TapWidget("Okay");
+    driver->Step(2);
+    ASSERT_TRUE(SaveManager::instance->isBusy());
+    server->SetFault("tracking.saveState", Fault::None);
+    PlayUntil(*usher, [] { return CurrentStateName() == "StateSetup"; });
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::Not(testing::HasSubstr("Busy"))));
+}
+
+TEST_F(Interruptions, ACompletionThatFailsAfterLeavingOffersNoRetry) {
+    BeginOnline();
+    server->SetFault("tracking.completeGame", Fault::Stall);
+    game().EndGame();
+    game().ExitToTitle();
+    AwaitState("StateTitle");
+    server->SetFault("tracking.completeGame", Fault::None);
+    driver->Step(2);
+    EXPECT_FALSE(ViewManager::IsShown<DisconnectionView>());
+    EXPECT_TRUE(SaveManager::instance->HasAnySave());
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(Interruptions, TheDepartmentTutorialWaitsForAFollowerWhoStays) {
+    Launch();
+    ReachMap();
+    Resident& resident = AwaitResident();
+    Accept(resident);
+    game().GetComponent<Game::Flow>()->states().map.SetResident(nullptr);
+    Game::GetActiveRequestView().Hide();
+    driver->Step(2);
+    EXPECT_FALSE(ViewManager::IsShown<TutorialView>());
+    Accept(resident);
+    driver->Step(2);
+    EXPECT_TRUE(ViewManager::IsShown<TutorialView>());
+}
+
+TEST_F(Interruptions, ATapOnTheTabWinsOverAWalkThatEndsInTheSameFrame) {
+    Launch();
+    ReachMap();
+    Accept(AwaitResident());
+    BaseRequestView& tab = Game::GetActiveRequestView();
+    tab.onMaximize.Raise(tab);
+    game().map().onEnterBuilding.Raise(ServiceType::clerkAMB);
+    driver->Step(0.1f);
+    EXPECT_EQ(CurrentStateName(), "StateResident");
+}
+
+}  // namespace
