@@ -16,7 +16,7 @@ constexpr float STANDARD_LINES = 800;
 std::vector<const Material*> EffectsOf(const Camera& camera) {
     std::vector<const Material*> materials;
     for (const auto& component : camera.node().components()) {
-        auto* effect = dynamic_cast<ScreenEffect*>(component.get());
+        auto* effect = component->As<ScreenEffect>();
         if (!effect || !effect->enabled()) continue;
         if (const Material* material = effect->PrepareMaterial()) materials.push_back(material);
     }

@@ -1,6 +1,8 @@
 #include "engine/scene/component.h"
 
-#include <typeinfo>
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -46,6 +48,17 @@ void Component::AdoptRoutine(const RoutineHandle& routine) {
     _routines.push_back(routine);
 }
 
+void Component::OnUpdate() { World::Get().GiveUpTurn(); }
+void Component::OnAnimate() { World::Get().GiveUpTurn(); }
+void Component::OnLateUpdate() { World::Get().GiveUpTurn(); }
+
+uint16_t Component::NumberClass() const {
+    static std::unordered_map<std::type_index, size_t> numbers;
+    const size_t number = numbers.try_emplace(typeid(*this), numbers.size() + 1).first->second;
+    if (number >= MAX_CLASSES) throw std::length_error("There are more classes of component than MAX_CLASSES");
+    return static_cast<uint16_t>(number);
+}
+
 void Component::Run(Step step) {
     try {
         (this->*step)();
@@ -62,12 +75,12 @@ void Component::CreateIfDue() {
 
 void Component::Settle() {
     const bool shouldRun = _created && _enabled && !_dying && _node->activeInHierarchy();
-    if (shouldRun == isActiveAndEnabled()) return;
+    if (std::exchange(_running, shouldRun) == shouldRun) return;
     if (shouldRun) {
         World::Get().AddRunning(*this);
         Run(&Component::OnEnable);
     } else {
-        World::Get().RemoveRunning(*this);
+        ++_run;
         Run(&Component::OnDisable);
     }
 }

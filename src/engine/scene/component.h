@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,7 +12,7 @@
 class Fields;
 class Node;
 
-/// A piece of behaviour on a node. The engine calls the protected `On...` steps; an exception in one is logged and
+/// A piece of behaviour on a node. The engine calls the `On...` steps; an exception in one is logged and
 /// ends that step only. Files that use `node()` or the GetComponent family include "engine/scene/node.h".
 class Component : public Object {
 public:
@@ -24,7 +26,7 @@ public:
     bool enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     /// True between OnEnable and OnDisable.
-    bool isActiveAndEnabled() const { return _runningSlot >= 0; }
+    bool isActiveAndEnabled() const { return _running; }
 
     /// Removes the component at the end of the frame.
     void Destroy();
@@ -32,6 +34,9 @@ public:
 
     template <class T>
     T* GetComponent() const;
+    /// A quick dynamic_cast: the language's own is asked once for each class, and its answer is remembered.
+    template <class T>
+    T* As();
 
     /// Takes the routine's first step at once. The routine ends when this node is switched off or destroyed.
     RoutineHandle StartRoutine(Routine routine);
@@ -56,10 +61,6 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first phase of a frame that finds the component enabled.
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    /// The phase of animators and timelines: after routines, before the late update.
-    virtual void OnAnimate() {}
-    virtual void OnLateUpdate() {}
     virtual void OnDisable() {}
     /// Only for a component that was created.
     virtual void OnDestroy() {}
@@ -76,6 +77,16 @@ private:
 
     using Step = void (Component::*)();
 
+    static constexpr size_t MAX_CLASSES = 1024;
+
+    // The steps of every frame. One that is not overridden asks not to be called again, so no override may call it.
+    virtual void OnUpdate();
+    /// The phase of animators and timelines: after routines, before the late update.
+    virtual void OnAnimate();
+    virtual void OnLateUpdate();
+
+    /// Gives each class of component a small number of its own.
+    uint16_t NumberClass() const;
     void Run(Step step);
     void CreateIfDue();
     /// Enables or disables the component to match its own flag and its node.
@@ -85,9 +96,27 @@ private:
 
     Node* _node = nullptr;
     std::vector<RoutineHandle> _routines;
-    int _runningSlot = -1;  // Where the world lists this component while it is enabled.
+    uint32_t _run = 0;          // Counts the times it has been disabled.
+    uint16_t _classNumber = 0;  // Zero until it is first needed.
     bool _enabled = true;
+    bool _running = false;
     bool _created = false;
     bool _started = false;
     bool _dying = false;
 };
+
+template <class T>
+T* Component::As() {
+    enum class Answer : uint8_t { Unknown, No, Yes };
+    static std::array<Answer, MAX_CLASSES> answers;
+
+    if (_classNumber == 0) _classNumber = NumberClass();
+    Answer& answer = answers[_classNumber];
+    if (answer == Answer::Unknown) answer = dynamic_cast<T*>(this) ? Answer::Yes : Answer::No;
+    if (answer == Answer::No) return nullptr;
+    if constexpr (requires { static_cast<T*>(this); }) {
+        return static_cast<T*>(this);
+    } else {
+        return dynamic_cast<T*>(this);  // An interface, which only the language can find within the object.
+    }
+}

@@ -66,7 +66,7 @@ void Node::Destroy() {
 void Node::DestroyImmediate() {
     if (expired() || std::exchange(_dying, true)) return;
     RefreshActivity();
-    for (Component* component : ComponentsBelow(Search::IncludeInactive)) component->RunDestroyStep();
+    for (Component* component : ComponentsBelow()) component->RunDestroyStep();
     ExpireSubtree();
     // The parent pointer stays, so that code still running on this node can read its path and position.
     if (_parent) World::Get().Bury(Detach());
@@ -99,7 +99,7 @@ void Node::SetParent(Node* parent, Keep keep) {
     InvalidateTransform();
     if (keep == Keep::WorldPosition) SetPosition(worldPosition);
 
-    for (Component* component : ComponentsBelow(Search::IncludeInactive)) component->Run(&Component::OnParentChanged);
+    for (Component* component : ComponentsBelow()) component->Run(&Component::OnParentChanged);
     RefreshActivity();
     parent->Notify(&Component::OnChildrenChanged);
 }
@@ -197,17 +197,8 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
 
 void Node::RemoveComponent(Component& component) { World::Get().Bury(Take(_components, &component)); }
 
-std::vector<Component*> Node::ComponentsBelow(Search search) const {
-    std::vector<Component*> found;
-    CollectComponents(search, found);
-    return found;
-}
-
-void Node::CollectComponents(Search search, std::vector<Component*>& found) const {
-    for (const auto& component : _components) found.push_back(component.get());
-    for (const auto& child : _children) {
-        if (child->_activeSelf || search == Search::IncludeInactive) child->CollectComponents(search, found);
-    }
+std::vector<Component*> Node::ComponentsBelow() const {
+    return GetComponentsInChildren<Component>(Search::IncludeInactive);
 }
 
 void Node::Notify(Component::Step step) {

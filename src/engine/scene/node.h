@@ -85,7 +85,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = component->As<T>()) return match;
         }
         return nullptr;
     }
@@ -107,9 +107,7 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly) const {
         std::vector<T*> matches;
-        for (Component* component : ComponentsBelow(search)) {
-            if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
-        }
+        CollectComponents(search, matches);
         return matches;
     }
 
@@ -126,8 +124,17 @@ private:
 
     explicit Node(std::string name) : name(std::move(name)) {}
 
-    std::vector<Component*> ComponentsBelow(Search search) const;
-    void CollectComponents(Search search, std::vector<Component*>& found) const;
+    template <class T>
+    void CollectComponents(Search search, std::vector<T*>& found) const {
+        for (const auto& component : _components) {
+            if (auto* match = component->As<T>()) found.push_back(match);
+        }
+        for (const auto& child : _children) {
+            if (child->_activeSelf || search == Search::IncludeInactive) child->CollectComponents(search, found);
+        }
+    }
+
+    std::vector<Component*> ComponentsBelow() const;
     void CollectNamed(std::string_view name, std::vector<Node*>& found) const;
     void RemoveComponent(Component& component);
     std::unique_ptr<Node> Detach();

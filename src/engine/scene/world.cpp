@@ -98,12 +98,9 @@ Node* World::Find(std::string_view path) const {
 }
 
 void World::AddRunning(Component& component) {
-    component._runningSlot = static_cast<int>(_running.size());
-    _running.push_back(&component);
+    for (auto* turns : {&_updating, &_animating, &_lateUpdating}) turns->push_back({&component, component._run});
     if (!component._started) _pendingStarts.push_back(&component);
 }
-
-void World::RemoveRunning(Component& component) { _running[std::exchange(component._runningSlot, -1)] = nullptr; }
 
 void World::RunPendingStarts() {
     while (!_pendingStarts.empty()) {
@@ -114,19 +111,20 @@ void World::RunPendingStarts() {
     }
 }
 
-void World::RunPhase(Component::Step step) {
+void World::RunPhase(std::vector<Turn>& turns, Component::Step step) {
     RunPendingStarts();
-    for (size_t i = 0, count = _running.size(); i < count; ++i) {
-        if (Component* component = _running[i]) component->Run(step);
+    for (size_t i = 0, count = turns.size(); i < count; ++i) {
+        Component* component = turns[i].component;
+        const bool isDue = component && component->_run == turns[i].run;
+        if (isDue) component->Run(step);
+        if (!isDue || std::exchange(_turnGivenUp, false)) turns[i].component = nullptr;
     }
+    std::erase_if(turns, [](const Turn& turn) { return !turn.component; });
 }
 
 void World::EndFrame() {
     while (!_atEndOfFrame.empty()) {
         for (const Action& action : std::exchange(_atEndOfFrame, {})) LogExceptions(action);
-    }
-    if (std::erase(_running, nullptr) > 0) {
-        for (size_t i = 0; i < _running.size(); ++i) _running[i]->_runningSlot = static_cast<int>(i);
     }
     _graveyard.clear();
 }

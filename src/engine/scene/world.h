@@ -61,9 +61,9 @@ public:
 
     // The engine calls these, in this order, every frame.
     void RunPendingStarts();
-    void Update() { RunPhase(&Component::OnUpdate); }
-    void Animate() { RunPhase(&Component::OnAnimate); }
-    void LateUpdate() { RunPhase(&Component::OnLateUpdate); }
+    void Update() { RunPhase(_updating, &Component::OnUpdate); }
+    void Animate() { RunPhase(_animating, &Component::OnAnimate); }
+    void LateUpdate() { RunPhase(_lateUpdating, &Component::OnLateUpdate); }
     void EndFrame();
 
     /// Destroys every node, while the rest of the engine is still there to be told.
@@ -73,20 +73,28 @@ private:
     friend class Component;
     friend class Node;
 
+    /// A place in one phase of the frame, which lapses when the component is disabled.
+    struct Turn {
+        Handle<Component> component;
+        uint32_t run;
+    };
+
     Node& activeRoot() const { return *_activeRoot; }
     std::vector<Node*> roots() const;
     Node* FindScene(std::string_view name) const;
     void DestroyScene(Node& root);
-    void RunPhase(Component::Step step);
+    void RunPhase(std::vector<Turn>& turns, Component::Step step);
+    /// Takes the component whose turn it is out of this phase.
+    void GiveUpTurn() { _turnGivenUp = true; }
     void AddRunning(Component& component);
-    void RemoveRunning(Component& component);
     void AtEndOfFrame(Action action) { _atEndOfFrame.push_back(std::move(action)); }
     void Bury(std::unique_ptr<Object> object) { _graveyard.push_back(std::move(object)); }
 
     std::vector<std::unique_ptr<Node>> _scenes;  // Each scene is a hidden root node that bears its name.
     std::unique_ptr<Node> _kept;
     Node* _activeRoot = nullptr;
-    std::vector<Component*> _running;  // In the order enabled; a disabled one leaves a gap until the frame ends.
+    std::vector<Turn> _updating, _animating, _lateUpdating;  // In the order enabled.
+    bool _turnGivenUp = false;
     std::vector<Handle<Component>> _pendingStarts;
     std::vector<Action> _atEndOfFrame;
     std::vector<std::unique_ptr<Object>> _graveyard;

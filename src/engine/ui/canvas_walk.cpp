@@ -10,7 +10,7 @@ namespace {
 template <class T, class Function>
 void ForEachEnabled(const Node& node, Function function) {
     for (const auto& component : node.components()) {
-        if (T* match = component->isActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) function(*match);
+        if (T* match = component->isActiveAndEnabled() ? component->As<T>() : nullptr) function(*match);
     }
 }
 
@@ -62,7 +62,7 @@ void Collect(const Node& node, CanvasState state, CanvasPass pass, bool inFigure
     });
     if (pass == CanvasPass::Draw) {
         ForEachEnabled<Drawable>(node, [&](Drawable& drawable) {
-            if (!dynamic_cast<WorldCanvas*>(&drawable)) items.push_back({nullptr, &drawable, state, placement});
+            if (!drawable.As<WorldCanvas>()) items.push_back({nullptr, &drawable, state, placement});
         });
     }
     for (int i = 0; i < node.childCount(); ++i) {

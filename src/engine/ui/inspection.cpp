@@ -43,7 +43,7 @@ public:
         for (const CanvasItem& item : _items) {
             Node& node = item.element->node();
             if (std::exchange(previous, &node) != &node) AddControl(item, node);
-            if (auto* label = dynamic_cast<Label*>(item.element)) AddLabel(item, *label);
+            if (auto* label = item.element->As<Label>()) AddLabel(item, *label);
         }
         return std::move(_widgets);
     }
@@ -87,7 +87,7 @@ std::vector<VisibleWidget> ListVisibleWidgets() { return Lister().Run(); }
 std::vector<std::string> ListOverflowingLabels() {
     std::vector<std::string> overflowing;
     for (const CanvasItem& item : Ui::Get().VisibleItems()) {
-        auto* label = dynamic_cast<Label*>(item.element);
+        auto* label = item.element->As<Label>();
         if (label && label->color().a > 0 && label->Overflows()) {
             overflowing.push_back(label->node().path() + ": " + label->plainText());
         }

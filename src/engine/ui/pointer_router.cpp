@@ -10,7 +10,7 @@ std::vector<Component*> HandlersOn(const Node* node) {
     std::vector<Component*> handlers;
     if (!node) return handlers;
     for (const auto& component : node->components()) {
-        if (component->isActiveAndEnabled() && dynamic_cast<Handler*>(component.get())) {
+        if (component->isActiveAndEnabled() && component->As<Handler>()) {
             handlers.push_back(component.get());
         }
     }
@@ -27,7 +27,7 @@ Node* NearestWith(Node* node) {
 template <class Handler>
 void Send(const Node* node, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
     for (Component* component : HandlersOn<Handler>(node)) {
-        if (!component->expired()) LogExceptions([&] { (dynamic_cast<Handler*>(component)->*method)(event); });
+        if (!component->expired()) LogExceptions([&] { (component->As<Handler>()->*method)(event); });
     }
 }
 

@@ -94,7 +94,7 @@ float RectTransform::Preferred(Axis axis, float width) {
 float RectTransform::MeasureContent(Axis axis, float width) {
     float length = 0;
     for (const auto& component : node().components()) {
-        auto* content = component->enabled() ? dynamic_cast<LayoutContent*>(component.get()) : nullptr;
+        auto* content = component->enabled() ? component->As<LayoutContent>() : nullptr;
         if (content)
             length = std::max(length, axis == Axis::X ? content->PreferredWidth() : content->PreferredHeight(width));
     }
@@ -104,7 +104,7 @@ float RectTransform::MeasureContent(Axis axis, float width) {
 bool RectTransform::CanShrink(Axis axis) const {
     if (HasOwnSize(axis)) return false;
     return std::any_of(node().components().begin(), node().components().end(), [axis](const auto& component) {
-        auto* content = dynamic_cast<LayoutContent*>(component.get());
+        auto* content = component->template As<LayoutContent>();
         return content && content->CanShrink(axis);
     });
 }

@@ -71,6 +71,26 @@ TEST_F(Lifecycle, StepsComeInOrder) {
     EXPECT_FALSE(b);
 }
 
+TEST_F(Lifecycle, SwitchingOffAndOnAgainGivesOneTurnAtTheBack) {
+    Witness& a = Add("a");
+    Node::Create("plain").AddComponent<Component>();  // Gives up its turns, which must cost nobody else theirs.
+    Witness& b = Add("b");
+    Add("c");
+    World::Get().RunPendingStarts();
+    a.whenUpdated = [&] {
+        b.SetEnabled(false);
+        b.SetEnabled(true);
+    };
+    Take();
+    World::Get().Update();
+    EXPECT_THAT(Take(), ElementsAre("a update", "b disable", "b enable", "c update"));
+
+    a.whenUpdated = nullptr;
+    World::Get().Update();
+    World::Get().LateUpdate();
+    EXPECT_THAT(Take(), ElementsAre("a update", "c update", "b update", "a late", "c late", "b late"));
+}
+
 TEST_F(Lifecycle, HandlerMayDestroyItsOwnNodeAndTheSender) {
     Witness& sender = Add("sender");
     Witness& first = Add("first");
