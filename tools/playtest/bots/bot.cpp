@@ -60,7 +60,7 @@ bool Bot::DismissPopUp() {
     // The only question whose answers are shown as equals is the one about the pace.
     const bool wantsNormal = _choices.difficulty == DifficultyType::Normal;
     return Press("GenericMessageView", {wantsNormal ? "Okay" : "Yes", "Yes", "Okay"}) ||
-           Press("GlossaryView", {"Close"}) || Press("OverlayView", {"Done"}) || Press("HelpView", {"Close"}) ||
+           Press("GlossaryView", {"Close"}) || Press("OverlayView", {"No", "Done"}) || Press("HelpView", {"Close"}) ||
            Press("TutorialView", {"Continue"});
 }
 
