@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* INDEX = "Sprites/index.txt";
 constexpr int IDLE_FRAMES_KEPT = 1800;
+/// At standard density: enough for the map and the screens that keep opening over it.
+constexpr size_t PIXEL_BUDGET = 11'000'000;
 
 /// Removes the text up to and including the separator, and returns it without the separator.
 std::string_view TakeUntil(std::string_view& text, char separator) {
@@ -22,6 +24,16 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
 std::vector<float> Numbers(std::string_view text, size_t count) {
     static const Origin ORIGIN{std::make_shared<const std::string>(INDEX)};
     return FieldText{text, ORIGIN}.Numbers(count, count);
+}
+
+/// From the width and height in the file's header, without decoding it.
+size_t CountPngPixels(std::string_view file) {
+    const auto numberAt = [file](size_t offset) {
+        size_t number = 0;
+        for (const char byte : file.substr(offset, 4)) number = number << 8 | static_cast<uint8_t>(byte);
+        return number;
+    };
+    return file.size() < 24 ? 0 : numberAt(16) * numberAt(20);
 }
 
 }  // namespace
@@ -36,7 +48,18 @@ public:
         Texture::Bind();
     }
 
-    Bitmap ReadPixels() override {
+    Bitmap ReadPixels() override { return DecodePng(ReadFile()); }
+
+    size_t loadedPixels() const { return _object ? _pixels : 0; }
+    int idleFrames() const { return _idleFrames; }
+
+    void Unload() { _object.Reset(); }
+    void UnloadIfIdle() {
+        if (_object && ++_idleFrames > IDLE_FRAMES_KEPT) Unload();
+    }
+
+private:
+    std::string ReadFile() {
         const Resources& resources = Resources::Get();
         std::optional<std::string> file;
         if (SpriteLibrary::Get().highDefinition()) {
@@ -45,15 +68,9 @@ public:
             if (!file) Platform::Get().FetchLateResource(path, Guard(this, [this] { Sharpen(); }));
         }
         if (!file) file = resources.ReadFile("Sprites/sd/" + _name + ".png");
-        return DecodePng(file.value_or(""));
+        return file.value_or("");
     }
 
-    void Unload() { _object.Reset(); }
-    void UnloadIfIdle() {
-        if (_object && ++_idleFrames > IDLE_FRAMES_KEPT) Unload();
-    }
-
-private:
     /// The high-definition picture has arrived, for which the standard one was standing in.
     void Sharpen() {
         Unload();
@@ -63,7 +80,10 @@ private:
     void Upload() override {
         Bitmap picture(1, 1);
         try {
-            picture = ReadPixels();
+            const std::string file = ReadFile();
+            _pixels = CountPngPixels(file);
+            SpriteLibrary::Get().MakeRoom(_pixels);  // Besides its own: until GL has it, it is in memory twice.
+            picture = DecodePng(file);
         } catch (const std::exception& error) {
             Log::Error("The atlas page '{}' cannot be loaded: {}", _name, error.what());
         }
@@ -72,6 +92,7 @@ private:
     }
 
     std::string _name;
+    size_t _pixels = 0;
     int _idleFrames = 0;
 };
 
@@ -117,6 +138,21 @@ std::shared_ptr<Sprite> SpriteLibrary::Create(const std::string& name) {
 void SpriteLibrary::SetHighDefinition(bool highDefinition) {
     if (std::exchange(_highDefinition, highDefinition) == highDefinition) return;
     for (const auto& page : _pages) page->Unload();
+}
+
+void SpriteLibrary::MakeRoom(size_t pixels) {
+    std::vector<Page*> unseen;
+    for (const auto& page : _pages) {
+        pixels += page->loadedPixels();
+        if (page->idleFrames() > 1) unseen.push_back(page.get());
+    }
+    const auto waste = [](const Page* page) { return uint64_t{page->loadedPixels()} * page->idleFrames(); };
+    std::sort(unseen.begin(), unseen.end(), [&](const Page* a, const Page* b) { return waste(a) > waste(b); });
+    for (Page* page : unseen) {
+        if (pixels <= PIXEL_BUDGET * (_highDefinition ? 4 : 1)) break;
+        pixels -= page->loadedPixels();
+        page->Unload();
+    }
 }
 
 void SpriteLibrary::UnloadIdlePages() {

@@ -1,5 +1,5 @@
 /// The baked atlases. Sprites come from an index, so their sizes are known without touching a picture; a page is
-/// decoded when it is first drawn, and leaves memory again when it has long gone unseen.
+/// decoded when it is first drawn, and leaves memory again when it has long gone unseen or another needs the room.
 #pragma once
 
 #include <memory>
@@ -33,6 +33,8 @@ private:
     };
 
     void ReadIndex();
+    /// Unloads pages that are out of sight, the large and long unseen first, until that many more pixels fit the budget.
+    void MakeRoom(size_t pixels);
 
     std::optional<std::string> _index;
     std::unordered_map<std::string_view, Entry> _entries;

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/desktop_platform.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int DEFAULT_FRAME_RATE = 60;
 constexpr int MINIMISED_FRAME_RATE = 10;
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
 Key KeyOf(const SDL_Keysym& symbol) {
     if (symbol.scancode == SDL_SCANCODE_GRAVE) return Key::BackQuote;
@@ -80,6 +82,8 @@ void Report(const SDL_Event& event, const SdlWindow& window, Input& input) {
 
 DesktopPlatform::DesktopPlatform(const SdlWindow::Options& window, const std::string& dataFolder)
     : _assetFolder(FindAssetFolder()), _storage(dataFolder), _window(window) {
+    // Left to itself, malloc soon keeps even the largest blocks when they are freed, such as decoded pictures.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     deployment = DeploymentFromEnvironment();
     if (!_mixer.ConnectSpeakers()) Log::Info("[Audio] There is no sound device, so the game will be silent");
 }
