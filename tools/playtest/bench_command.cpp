@@ -12,6 +12,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/world.h"
 #include "engine/util/log.h"
+#include "engine/util/random.h"
 #include "engine/util/strings.h"
 #include "game/states/flow.h"
 #include "game_views/front/game_version_select_view.h"
@@ -41,6 +42,7 @@ double MsSinceProcessStart() {
 class WindowPilot : public Pilot {
 public:
     explicit WindowPilot(const std::string& dataFolder) : _platform({.vsync = false}, dataFolder), _engine(_platform) {
+        Random::Seed(1);
         RegisterAllComponents();
         World::Get().LoadSceneNow("Game");
     }
@@ -71,39 +73,61 @@ void BuildEverything() {
     game.SetPopulation(40'000, false, [] { return std::string(); });
 }
 
-void KeepResidentsWalking() {
+/// Returns how many are.
+int KeepResidentsWalking() {
     Game& game = *Game::instance;
     const std::vector<Resident*> residents = game.map().node().GetComponentsInChildren<Resident>();
     if (Resident* added = residents.size() < WALKERS ? game.map().SpawnResident(GenderType::Female) : nullptr) {
         added->SetRequest(game.content.GetRequests().front().id, 5000);
     }
+    int walking = 0;
     for (Resident* resident : residents) {
         if (!resident->path && !game.session.crisis) resident->FindNewWaitingPosition();
+        if (resident->path) ++walking;
     }
+    return walking;
 }
 
-double MsPerFrame(Pilot& pilot) {
-    const auto spentOn = [&](int frames) {
-        double upkeep = 0;
-        const double start = MsSinceProcessStart();
-        for (int i = 0; i < frames; ++i) {
-            const double before = MsSinceProcessStart();
-            KeepResidentsWalking();
-            upkeep += MsSinceProcessStart() - before;
-            pilot.Frames();
-        }
-        if (Renderer::Get().hasContext()) Renderer::Get().Finish();
-        return MsSinceProcessStart() - start - upkeep;
-    };
-    spentOn(WARM_UP_FRAMES);
-    return spentOn(TIMED_FRAMES) / TIMED_FRAMES;
+struct FrameCost {
+    double ms = 0;
+    /// The most in any frame.
+    int drawCalls = 0;
+};
+
+/// Throws rather than report on a picture that was not the busy map.
+FrameCost TimeMapFrames(Pilot& pilot) {
+    pilot.StepUntil([] { return KeepResidentsWalking() >= WALKERS; }, 10);
+    for (int i = 0; i < WARM_UP_FRAMES; ++i) {
+        KeepResidentsWalking();
+        pilot.Frames();
+    }
+    Renderer::Get().Finish();
+
+    const std::optional<CrisisType> crisis = Game::instance->session.crisis;
+    FrameCost cost;
+    int walking = 0;
+    const double start = MsSinceProcessStart();
+    for (int i = 0; i < TIMED_FRAMES; ++i) {
+        walking += KeepResidentsWalking();
+        pilot.Frames();
+        cost.drawCalls = std::max(cost.drawCalls, Renderer::Get().drawCalls());
+    }
+    Renderer::Get().Finish();
+    cost.ms = (MsSinceProcessStart() - start) / TIMED_FRAMES;
+
+    if (!Game::instance->stateMap().timer().active || Game::instance->session.crisis != crisis) {
+        throw std::runtime_error("The game moved on while its frames were being timed");
+    }
+    if (!crisis && walking < (WALKERS - 0.5) * TIMED_FRAMES) throw std::runtime_error("Too few residents were walking");
+    return cost;
 }
 
-double MsPerBusyFrame(Pilot& pilot) {
+FrameCost TimeBusiestMap(Pilot& pilot) {
     ReachLiveMap(pilot);
     BuildEverything();
     pilot.Step(6);  // For the dust and the flags to go.
-    return MsPerFrame(pilot);
+    ReachLiveMap(pilot);
+    return TimeMapFrames(pilot);
 }
 
 }  // namespace
@@ -126,18 +150,17 @@ std::string Bench(const std::string& dataFolder) {
     Renderer::Get().Finish();
     const double editionChoiceMs = MsSinceProcessStart();
 
-    const double mapFrameMs = MsPerBusyFrame(*window);
-    const int mapDrawCalls = Renderer::Get().drawCalls();
+    const FrameCost map = TimeBusiestMap(*window);
     Game::instance->SetCrisis(CrisisType::Wildfire);
     ReachLiveMap(*window);
-    const double crisisFrameMs = MsPerFrame(*window);
-    const int drawCalls = std::max(mapDrawCalls, Renderer::Get().drawCalls());
+    const FrameCost crisis = TimeMapFrames(*window);
     const int peakRssMiB = PeakResidentMiB();
     window.reset();
 
     Driver undrawn({});
+    const FrameCost logic = TimeBusiestMap(undrawn);
     return fmt::format(R"({{"mapFrameMs": {:.2f}, "crisisFrameMs": {:.2f}, "logicFrameMs": {:.3f}, "drawCalls": {}, )"
                        R"("firstFrameMs": {:.0f}, "editionChoiceMs": {:.0f}, "peakRssMiB": {}}})",
-                       mapFrameMs, crisisFrameMs, MsPerBusyFrame(undrawn), drawCalls, firstFrameMs, editionChoiceMs,
-                       peakRssMiB);
+                       map.ms, crisis.ms, logic.ms, std::max(map.drawCalls, crisis.drawCalls), firstFrameMs,
+                       editionChoiceMs, peakRssMiB);
 }
