@@ -2,6 +2,7 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/localization/localized_text.h"
@@ -147,6 +148,25 @@ TEST_F(FinanceViewTest, MidYearOnlyTheSalesTaxStepsAndOnlyWithinItsBounds) {
     stage->Step(1);
     EXPECT_THAT(story, ElementsAre("rates 0 0.05", "hide"));
     EXPECT_EQ(session().salesTax, 0.05f);
+}
+
+TEST_F(FinanceViewTest, TheThumbAndTheLockNoteGoBackWhenTheyNoLongerHold) {
+    const SpritePtr level = Part<Image>("Thumb").sprite();
+    view().Show(Type::InGame);
+    stage->Step(1);
+    stage->TapWidget("SalesTax/Increase");
+    stage->Frames(2);
+    EXPECT_NE(Part<Image>("Thumb").sprite(), level);
+    stage->TapWidget("SalesTax/Decrease");
+    stage->Frames(2);
+    EXPECT_EQ(Part<Image>("Thumb").sprite(), level);
+    EXPECT_THAT(Text("PropertyTax/Note"), testing::StartsWith("Locked"));
+    stage->TapWidget("Confirm");
+    stage->Step(1);
+
+    view().Show(Type::EndOfYear);
+    Listen();
+    EXPECT_THAT(Text("PropertyTax/Note"), testing::StartsWith("Owners pay it"));
 }
 
 TEST_F(FinanceViewTest, NextYearsColumnAddsUpAndEachBarNamesItsAmount) {

@@ -127,7 +127,7 @@ TEST_F(HelpTest, ATutorialsPostProcessorOutlastsAChangeOfLanguageAndKeepsTheLink
         return ReplaceAll(ReplaceAll(text, "[servicebullet]", Localize("Duty_drains")), "[department]", "HERE");
     });
     UseLanguage("es");
-    EXPECT_THAT(LabelOf(tutorial, "Message").plainText(), HasSubstr("“Limpia los drenajes pluviales”: es HERE"));
+    EXPECT_THAT(LabelOf(tutorial, "Message").plainText(), HasSubstr("“Limpia los drenajes pluviales” la hace HERE"));
     EXPECT_THAT(LabelOf(tutorial, "Message").text(), HasSubstr("><link=stormDrain>"));
 }
 

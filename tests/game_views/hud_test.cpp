@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/util/strings.h"
 #include "game_views/crisis/crisis_view.h"
@@ -36,7 +37,7 @@ protected:
     static std::vector<std::string> Flags(std::string_view lane) {
         std::vector<std::string> texts;
         for (Label* label : hud().node().Find(lane)->GetComponentsInChildren<Label>()) {
-            texts.insert(texts.begin(), label->text());
+            texts.insert(texts.begin(), label->plainText());
         }
         return texts;
     }
@@ -85,8 +86,12 @@ TEST_F(HudTest, ComesBackWithThePresentValuesAndLooks) {
 
 TEST_F(HudTest, ApprovalHasThreeLooks) {
     hud().Show();
+    const Image& icon = *hud().node().Find("Approval/Badge/Icon")->GetComponent<Image>();
+    const SpritePtr star = icon.sprite();
     for (const auto& [approval, look] : {std::pair{19, 3}, {20, 2}, {49, 2}, {50, 1}}) {
         game().SetApproval(approval, false, Say(""));
+        stage->Frames(2);
+        EXPECT_EQ(icon.sprite() == star, look == 1) << approval;
         EXPECT_EQ(animator().GetInteger("ApprovalMeter/Winning"), look) << approval;
     }
 }

@@ -42,7 +42,7 @@ TEST_P(CountyPictureTest, TheBuiltMapWithFiveWalkersTakesAtMostTwentyDrawCalls) 
     BuildEverything();
     player().EnableHighlight();
     std::vector<Resident*> residents;
-    for (const char* stop : {"At_75_-15", "At_-176_75", "At_225_135", "At_225_-15", "At_-75_-165"}) {
+    for (const char* stop : {"At_75_-15", "At_-166_75", "At_225_135", "At_225_-15", "At_-75_-165"}) {
         residents.push_back(&SpawnAt(Find(stop)));
     }
     for (Resident* resident : residents) resident->GotoExit();

@@ -93,7 +93,7 @@ def lay_out(drawings):
 
 def quantise(png):
     """The picture in 256 colours, unless the loss would show."""
-    result = subprocess.run(["pngquant", "--quality=90-100", "--nofs", "--speed=4", "--strip", "-"],
+    result = subprocess.run(["pngquant", "--quality=75-100", "--nofs", "--speed=4", "--strip", "-"],
                             input=png, capture_output=True)
     return result.stdout if result.returncode == 0 and len(result.stdout) < len(png) else png
 

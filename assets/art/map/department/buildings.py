@@ -5,4 +5,4 @@ import departments
 
 def sprites():
     for name in departments.BUILDINGS:
-        yield name, departments.draw(name).svg(176, 148, 88, 102)
+        yield name, departments.draw(name).svg(176, 148, 88, 102, dense=True)
