@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/localization/language_manager.h"
+#include "game_views/help/help_view.h"
 #include "game_views/help/tutorial_view.h"
 #include "game_views/request/request_view.h"
 #include "online/game_stack/disconnection_view.h"
@@ -109,6 +110,23 @@ TEST_F(Interruptions, TheDepartmentTutorialWaitsForAFollowerWhoStays) {
     Accept(resident);
     driver->Step(2);
     EXPECT_TRUE(ViewManager::IsShown<TutorialView>());
+}
+
+TEST_F(Interruptions, TheMapWaitsBehindABookOpenedAsTheNewspaperCloses) {
+    Launch();
+    ReachMap();
+    game().SetCrisis(CrisisType::Wildfire);
+    session().GetTutorial(TutorialType::Crisis).completed = true;
+    AwaitState("StateCrisis");
+    ReachMap();
+    Await([] { return CurrentStateName() == "StateNewspaper"; }, 60);
+    driver->TapWidget("Continue");
+    ViewManager::View<HelpView>().Show();
+    AwaitState("StateMap");
+    EXPECT_FALSE(game().map().node().activeSelf() || isClockRunning());
+    driver->TapWidget("Close");
+    driver->TapWidget("Taxes");
+    EXPECT_TRUE(game().map().node().activeSelf());
 }
 
 TEST_F(Interruptions, ATapOnTheTabWinsOverAWalkThatEndsInTheSameFrame) {

@@ -79,6 +79,8 @@ void Game::StateMap::Enter() {
 
     if (!_flow.isExitingToTitle()) CheckTutorials();
     SetClockRunning(ShouldClockRun());
+    // The book may have been opened while the view before this state was closing.
+    if (IsShown<HelpView>()) HandleHelpShow();
 }
 
 Utils::FSM::State* Game::StateMap::Update() {
