@@ -47,6 +47,11 @@ class Area:
         x0, y0, x1, y1 = self.bounds
         return (x0 + x1) / 2, (y0 + y1) / 2
 
+    @property
+    def sign(self):
+        """A little behind the middle, above the bubble of a resident who waits on the road in front."""
+        return self.middle[0] - 10, self.middle[1] - 10
+
 
 AREAS = [
     Area("NorthWest", (-375, -225, -225, 75), (-300, 0), (-288, -138), [((-365, -75), (-225, -75))], [(-270, -75)],

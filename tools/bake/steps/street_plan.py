@@ -82,7 +82,7 @@ def areas():
     parent = SubElement(root, "Node", name="Areas")
     for index, area in enumerate(plan.AREAS):
         SubElement(parent, "Node", name=area.name, template="Prefabs/map/Expansion", area=area.name, popup=area.popup,
-                   plot=standing(plan.lot(area.block)), township=standing(area.township), sign=standing(area.middle),
+                   plot=standing(plan.lot(area.block)), township=standing(area.township), sign=standing(area.sign),
                    houses="map/township/${theme}/" + "ab"[index % 2])
     return root
 
