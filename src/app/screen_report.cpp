@@ -8,6 +8,9 @@
 #include "engine/render/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspection.h"
+#include "engine/util/enum_names.h"
+#include "map/buildings/building.h"
+#include "map/residents/resident.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ std::vector<ScreenReport::Widget> VisibleWidgets() {
     return widgets;
 }
 
+std::string TargetName(const Node& node) {
+    if (const auto* building = node.GetComponentInParent<Building>()) return std::string(EnumName(building->service()));
+    const auto* resident = node.GetComponentInParent<Resident>();
+    return resident && resident->requestId() ? *resident->requestId() : node.path();
+}
+
 std::vector<ScreenReport::Target> VisibleTargets() {
     const Camera* camera = Camera::main();
     if (!camera) return {};
@@ -28,7 +37,7 @@ std::vector<ScreenReport::Target> VisibleTargets() {
     for (const Collider* collider : World::Get().FindComponents<Collider>()) {
         const Vec2 pixel = camera->WorldToScreen({collider->worldCenter(), 0});
         if (collider->isActiveAndEnabled() && camera->viewport().Contains(pixel))
-            targets.push_back({collider->node().tag, collider->node().name, FromTop(pixel)});
+            targets.push_back({collider->node().tag, TargetName(collider->node()), FromTop(pixel)});
     }
     return targets;
 }

@@ -19,6 +19,7 @@ struct ScreenReport {
     /// Something on the map that takes taps.
     struct Target {
         std::string tag;
+        /// A building's department, a resident's request, or else the node's path.
         std::string name;
         Vec2 position;
     };

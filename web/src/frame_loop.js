@@ -16,6 +16,9 @@ export class FrameLoop {
         this.#host = host;
         this.#onCrash = onCrash;
         document.addEventListener('visibilitychange', () => this.#last = performance.now());
+    }
+
+    start() {
         requestAnimationFrame(now => this.#tick(now));
     }
 
@@ -28,6 +31,11 @@ export class FrameLoop {
         this.#runUnseen(Math.round(seconds * SIMULATED_FRAME_RATE), 1 / SIMULATED_FRAME_RATE);
     }
 
+    drawFrame(seconds = 1 / SIMULATED_FRAME_RATE) {
+        this.#host.surface.fit();
+        this.#run(seconds);
+    }
+
     #tick(now) {
         if (this.#hasCrashed) return;
         requestAnimationFrame(next => this.#tick(next));
@@ -35,8 +43,7 @@ export class FrameLoop {
         const elapsed = now - this.#last;
         if (document.hidden || elapsed < (rate > 0 ? 1000 / rate - SLACK_MS : SHORTEST_FRAME_MS)) return;
         this.#last = now;
-        this.#host.surface.fit();
-        this.#run(elapsed / 1000);
+        this.drawFrame(elapsed / 1000);
     }
 
     #runUnseen(frames, seconds) {

@@ -65,6 +65,7 @@ async function start(wasmBinary, resources, settings) {
         host.speakers.silence();
         fail('crashed', crash);
     });
+    if (!(isUnderTest && options.has('stepped'))) loop.start();
     canvas.addEventListener('mousedown', () => host.keyboard.takeFocus());
     canvas.addEventListener('touchend', () => {
         loop.catchUp();
@@ -81,6 +82,7 @@ async function start(wasmBinary, resources, settings) {
             look: () => JSON.parse(game.look()),
             session: () => JSON.parse(game.session() || 'null'),
             fastForward: seconds => loop.fastForward(seconds),
+            drawFrame: () => loop.drawFrame(),
         },
     };
     requestAnimationFrame(() => showStatus('playing'));

@@ -17,7 +17,7 @@ export const PROBE_SITE = path.join(ROOT, 'build/web/probe-site');
 export const LAPTOP = {viewport: {width: 1366, height: 768}};
 export const PHONE = {viewport: {width: 844, height: 390}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 
-const PATIENCE_MS = Number(process.env.PATIENCE_MS ?? 120_000);
+const PATIENCE_MS = 120_000;
 const TEST_SCENES = {Gallery: 'tests/engine/ui/data/Scenes/Gallery.xml', Probe: 'web/tests/Probe.xml'};
 
 let browser;
@@ -39,7 +39,8 @@ export class Player {
 
     // Serves the site under a sub-path and makes a page, which is not yet opened. Both end with the test.
     // `service` is {serviceUrl, apiKey}, for a service that is passed through under the page's origin.
-    static async prepare(test, {device = LAPTOP, site = SITE, scene = 'Game', service} = {}) {
+    // A `stepped` game runs only while the test waits for it, which spares drawing every frame in software.
+    static async prepare(test, {device = LAPTOP, site = SITE, scene = 'Game', service, stepped = false} = {}) {
         const server = await serve(site, {prefix: '/games/county/', ...service});
         const context = await browser.newContext(device);
         test.after(async () => {
@@ -51,7 +52,8 @@ export class Player {
         if (scene in TEST_SCENES) {
             await context.route('**/resources.zip*', route => route.fulfill({body: withTestScene(site, scene)}));
         }
-        return new Player(await context.newPage(), `${server.url}?test&scene=${scene}`, Boolean(device.hasTouch));
+        const url = `${server.url}?test&scene=${scene}${stepped ? '&stepped' : ''}`;
+        return new Player(await context.newPage(), url, Boolean(device.hasTouch), stepped);
     }
 
     static async start(test, options) {
@@ -60,8 +62,8 @@ export class Player {
         return player;
     }
 
-    constructor(page, url, hasTouch) {
-        Object.assign(this, {page, url, hasTouch});
+    constructor(page, url, hasTouch, isStepped) {
+        Object.assign(this, {page, url, hasTouch, isStepped});
         const lines = {error: this.errors, warning: this.warnings};
         page.on('console', message => lines[message.type()]?.push(message.text()));
         page.on('pageerror', error => this.errors.push(String(error)));
@@ -90,9 +92,14 @@ export class Player {
         return this.page.evaluate(seconds => countySeat.fastForward(seconds), seconds);
     }
 
+    drawFrame() {
+        return this.page.evaluate(() => countySeat.drawFrame());
+    }
+
     // Resolves to the first truthy answer of the check.
     async until(check) {
         for (const deadline = Date.now() + PATIENCE_MS; Date.now() < deadline; await this.page.waitForTimeout(50)) {
+            if (this.isStepped) await this.fastForward(0.3);
             const answer = await check();
             if (answer) return answer;
         }
@@ -106,11 +113,11 @@ export class Player {
         return matches.findLast(widget => widget.enabled) ?? matches.at(-1);
     }
 
-    async toPage(x, y) {
-        const canvas = this.page.locator('#canvas');
-        const box = await canvas.boundingBox();
-        const scale = box.width / await canvas.evaluate(canvas => canvas.width);
-        return [box.x + x * scale, box.y + y * scale];
+    toPage(x, y) {
+        return this.page.evaluate(([x, y]) => {
+            const box = canvas.getBoundingClientRect();
+            return [box.x + x * box.width / canvas.width, box.y + y * box.height / canvas.height];
+        }, [x, y]);
     }
 
     async tapAt(x, y) {
@@ -122,13 +129,19 @@ export class Player {
     async tap(name) {
         let before;
         const {rect: [x, y, width, height]} = await this.until(async () => {
-            await this.fastForward(0.1);
             const widget = await this.find(name);
             const atRest = widget?.enabled && String(widget.rect) === before;
             before = String(widget?.rect);
             return atRest && widget;
         }).catch(() => Promise.reject(new Error(`'${name}' cannot be tapped. Errors: ${this.errors}`)));
         await this.tapAt(x + width / 2, y + height / 2);
+    }
+
+    async typeInto(field, text) {
+        await this.tap(field);
+        await this.fastForward(0.2);
+        await this.page.keyboard.type(text);
+        await this.fastForward(0.2);
     }
 
     // What the screen shows at a point of the canvas, as [red, green, blue].

@@ -11,8 +11,9 @@
 #include "engine/platform/page_calls.h"
 #include "engine/platform/preferences.h"
 #include "engine/resources/resources.h"
-#include "engine/scene/node.h"
+#include "engine/scene/world.h"
 #include "engine/util/time.h"
+#include "game_views/end_game/certificate_printer.h"
 #include "online/game_stack/plexa_connector.h"
 
 using emscripten::val;
@@ -47,6 +48,12 @@ void AskPartner(const std::string& request, const std::string& text, val done) {
     if (request == "NewGame") bridge.NewGame(succeed, fail);
 }
 
+// The certificate's own print button is never shown.
+void PrintCertificate() {
+    const Handle<CertificatePrinter> printer = World::Get().FindComponent<CertificatePrinter>();
+    printer->Print(Certificate::Content::OfCurrentGame());
+}
+
 void PlayResource(const std::string& path, bool loop) {
     Source().SetClip(Resources::Load<AudioClip>(path));
     Source().SetLoop(loop);
@@ -74,6 +81,7 @@ EMSCRIPTEN_BINDINGS(probe) {
     function("post", &Post);
     function("echoPageCalls", &EchoPageCalls);
     function("askPartner", &AskPartner);
+    function("printCertificate", &PrintCertificate);
     function("playResource", &PlayResource);
     function(
         "playStreamed", +[](Text path) { Source().StartRoutine(PlayStreamed(path)); });
