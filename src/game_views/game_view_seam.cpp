@@ -21,6 +21,7 @@ DecisionSupportUI* Game::GetActiveDecisionSupportUI() const {
         const auto* card = ViewManager::instance->GetView<CrisisView>();
         return card ? &card->decisionSupportUI() : nullptr;
     }
-    const bool areLoaded = ViewManager::instance->GetView<Request1View>() && ViewManager::instance->GetView<Request2View>();
+    const bool areLoaded =
+        ViewManager::instance->GetView<Request1View>() && ViewManager::instance->GetView<Request2View>();
     return areLoaded ? &GetActiveRequestView().request().decisionSupportUI() : nullptr;
 }

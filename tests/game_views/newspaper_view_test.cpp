@@ -28,7 +28,8 @@ TEST_F(NewspaperViewTest, NamesTheCountyTheYearAndTheDepartmentInEitherLanguage)
     view().onHide.Add(this, [&] { ++hides; });
     session().countyName = "Peña <b>";
     session().year = 2;
-    view().Show(*game().content.GetCrisis(CrisisType::Wildfire), CrisisResolutionType::Mismatched, ServiceType::healthAMB);
+    view().Show(*game().content.GetCrisis(CrisisType::Wildfire), CrisisResolutionType::Mismatched,
+                ServiceType::healthAMB);
     stage->Step(1);
 
     EXPECT_TRUE(stage->FindWidget("PEÑA <B>"));

@@ -33,7 +33,8 @@ private:
     };
 
     void ReadIndex();
-    /// Unloads pages that are out of sight, the large and long unseen first, until that many more pixels fit the budget.
+    /// Unloads pages that are out of sight, the large and long unseen first, until that many more pixels fit the
+    /// budget.
     void MakeRoom(size_t pixels);
 
     std::optional<std::string> _index;

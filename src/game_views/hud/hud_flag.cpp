@@ -56,8 +56,9 @@ void HudFlag::MoveTo(Node& mount, const Curve& curve, Action onArrival) {
     const Vec3 start = node().localPosition() + node().parent()->localPosition() - mount.localPosition();
     node().SetParent(&mount);
     _move.Replace(this, Routine::From([this, start, curve, onArrival]() -> Routine {
-        co_await Tween(0, curve.duration(), curve.duration(),
-                       [&](float time) { node().SetLocalPosition(Lerp(start, Vec3(), curve.Evaluate(time))); });
-        if (onArrival) onArrival();
-    }));
+                      co_await Tween(0, curve.duration(), curve.duration(), [&](float time) {
+                          node().SetLocalPosition(Lerp(start, Vec3(), curve.Evaluate(time)));
+                      });
+                      if (onArrival) onArrival();
+                  }));
 }

@@ -24,8 +24,8 @@ void HudMeter::Set(int value) {
 void HudMeter::CountTo(int value) {
     const float duration = _meterCurve.duration();
     _count.Replace(this, Tween(0, duration, duration, [this, from = _shown, value](float time) {
-        Display(from + (value - from) * Clamp01(_meterCurve.Evaluate(time)));
-    }));
+                       Display(from + (value - from) * Clamp01(_meterCurve.Evaluate(time)));
+                   }));
 }
 
 void HudMeter::Display(double value) {
