@@ -19,7 +19,6 @@ class StartUpTest(unittest.TestCase):
         for options, environment, words in [
             (["--colour"], {}, "--colour"),
             (["--size", "big"], {}, "1280x720"),
-            (["--data-dir", "/dev/null/saves"], {}, "/dev/null/saves"),
             (["--scene", "Nowhere"], {}, "Nowhere"),
             ([], {"SDL_VIDEODRIVER": ""}, "no display"),
             ([], {"SDL_VIDEODRIVER": "dummy"}, "OpenGL ES 3"),

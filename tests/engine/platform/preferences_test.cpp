@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/platform/desktop/disk_storage.h"
@@ -81,9 +82,25 @@ TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesAWholeValue) {
     }
 }
 
-TEST_F(PreferencesTest, AnUnusableDataFolderIsRefusedByName) {
-    EXPECT_THAT([] { DiskStorage("/dev/null/saves"); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("data folder '/dev/null/saves'")));
+TEST_F(PreferencesTest, AnUnusableDataFolderIsNamedAndDoneWithout) {
+    platform().UseDiskStorage("/dev/null/saves");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("data folder '/dev/null/saves'")));
+    EXPECT_TRUE(Preferences::DeleteKey("anon"));
+    EXPECT_FALSE(Preferences::SetString("anon", "game"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(PreferencesTest, OnlyOldDraftsAreClearedAway) {
+    const std::string prefs = _data.path() + "/prefs/";
+    for (const char* name : {".draft-old", ".draft-new", "anon"}) std::ofstream(prefs + name) << "text";
+    for (const char* name : {".draft-old", "anon"}) {
+        std::filesystem::last_write_time(prefs + name,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    platform().UseDiskStorage(_data.path());
+    EXPECT_FALSE(std::filesystem::exists(prefs + ".draft-old"));
+    EXPECT_TRUE(std::filesystem::exists(prefs + ".draft-new"));
+    EXPECT_EQ(Preferences::GetString("anon"), "text");
 }
 
 }  // namespace

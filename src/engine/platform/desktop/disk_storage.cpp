@@ -10,8 +10,11 @@
 
 #include "engine/platform/desktop/environment.h"
 #include "engine/resources/resources.h"
+#include "engine/util/log.h"
 
 namespace {
+
+constexpr const char* DRAFT = ".draft-";
 
 class Descriptor {
 public:
@@ -37,6 +40,17 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+/// A process killed while writing leaves its draft behind. A recent one may belong to a game that is still running.
+void RemoveAbandonedDrafts(const std::string& folder) {
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (entry.path().filename().string().starts_with(DRAFT) && entry.last_write_time(ignored) < longAgo) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+}
+
 }  // namespace
 
 DiskStorage::DiskStorage(const std::string& dataFolder) : _folder(dataFolder + "/prefs") {
@@ -44,7 +58,12 @@ DiskStorage::DiskStorage(const std::string& dataFolder) : _folder(dataFolder + "
     if (std::filesystem::create_directories(_folder, error))
         std::filesystem::permissions(_folder, std::filesystem::perms::owner_all, error);
     if (!error && access(_folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) throw std::system_error(error, fmt::format("Cannot write to the data folder '{}'", dataFolder));
+    if (error) {
+        Log::Error("Cannot write to the data folder '{}': {}. The game will not be saved.", dataFolder,
+                   error.message());
+        return;
+    }
+    RemoveAbandonedDrafts(_folder);
 }
 
 std::string DiskStorage::DefaultDataFolder() {
@@ -56,7 +75,7 @@ std::string DiskStorage::DefaultDataFolder() {
 std::optional<std::string> DiskStorage::Read(const std::string& key) { return ReadWholeFile(PathOf(key)); }
 
 void DiskStorage::Write(const std::string& key, const std::string& value) {
-    std::string draft = _folder + "/.draft-XXXXXX";
+    std::string draft = _folder + "/" + DRAFT + "XXXXXX";
     const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (file.get() < 0) throw std::system_error(errno, std::generic_category());
     if (!WriteAll(file.get(), value) || fsync(file.get()) != 0 || rename(draft.c_str(), PathOf(key).c_str()) != 0) {
@@ -68,7 +87,8 @@ void DiskStorage::Write(const std::string& key, const std::string& value) {
 }
 
 void DiskStorage::Remove(const std::string& key) {
-    if (unlink(PathOf(key).c_str()) != 0 && errno != ENOENT) throw std::system_error(errno, std::generic_category());
+    if (access(PathOf(key).c_str(), F_OK) != 0) return;
+    if (unlink(PathOf(key).c_str()) != 0) throw std::system_error(errno, std::generic_category());
     SyncFolder();
 }
 

@@ -5,7 +5,7 @@
 /// One private file per key in `<data folder>/prefs`. However a write is cut short, the old or the new value remains.
 class DiskStorage final : public Storage {
 public:
-    /// Makes the folder. Throws if it cannot be made or written to.
+    /// Makes the folder. One that cannot be made or written to is logged, and still gives what it holds.
     explicit DiskStorage(const std::string& dataFolder);
 
     /// `$XDG_DATA_HOME/county-seat`, or its equivalent in the home folder.
