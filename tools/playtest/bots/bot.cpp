@@ -49,6 +49,7 @@ bool Bot::Move() {
     if (state != &states.map) return false;
 
     _hasAssigned = false;
+    _hasLookedAround = false;
     _constructionIndex = 0;
     if (!states.map.timer().active) return Press("View", {"Guide"});  // Which closes the department guide.
     if (!Game::instance->map().player().path) PlayMap();
@@ -100,6 +101,8 @@ bool Bot::UseRequest() {
 
 bool Bot::UseDepartment() {
     if (!_hasAssigned && WantsToAssign() && Press("ServicesView", {"Assign"})) return _hasAssigned = true;
+    // The way out comes in a moment before the rest of the room.
+    if (!Find("ServicesView", "Leave") || !std::exchange(_hasLookedAround, true)) return false;
     return Press("ServicesView", {"Leave"});
 }
 

@@ -81,6 +81,7 @@ private:
     int _continuesTried = 0;
     int _retries = 0;
     bool _hasAssigned = false;
+    bool _hasLookedAround = false;
     bool _hasSeenCertificate = false;
     int _constructionIndex = 0;
 };
