@@ -14,7 +14,7 @@ from audio import mastering
 from audio.script import Script
 from audio.signals import clock
 from context import BakeError
-from steps.sounds_named import names_in_code
+from steps.sounds_named import names_in_code, names_in_data
 
 RULES = json.loads((ROOT / "assets" / "audio" / "voices.json").read_text())
 TEXTS = {"County_County": "County", "County_Parish": "Parish", "TitleFull_Judge": "Presiding Judge",
@@ -77,10 +77,14 @@ class ScriptTest(unittest.TestCase):
 class SoundTest(unittest.TestCase):
     def test_silent_and_clipped_sounds_are_refused(self):
         wave = np.sin(2000 * clock(0.5))
-        with self.assertRaisesRegex(BakeError, "silent"):
-            mastering.master(wave * 0, mastering.EFFECT)
+        as_16_bits = np.clip(np.round(wave * 40000), -32768, 32767) / 32768
+        for error, signal in [("silent", wave * 0), ("clipped", np.clip(wave * 3, -0.4, 0.4)), ("clipped", as_16_bits)]:
+            with self.subTest(error), self.assertRaisesRegex(BakeError, error):
+                mastering.master(signal, mastering.EFFECT)
         with self.assertRaisesRegex(BakeError, "clipped"):
             mastering.check(np.clip(wave * 2, -1, 1), mastering.EFFECT)
+        for signal in (wave, np.sin(2 * np.pi * 40 * clock(0.5)), wave * 0.001):
+            mastering.master(signal, mastering.EFFECT)
 
     def test_a_loop_decodes_to_its_exact_length(self):
         wave = np.sin(2000 * clock(1.234))
@@ -89,8 +93,10 @@ class SoundTest(unittest.TestCase):
     def test_names_are_found_in_code_but_pieces_of_names_are_not(self):
         code = """const std::array<const char*, 2> PRELOAD_SOUNDS = {"bus",\n "park"};
                   SoundManager::PlaySFX(won ? "win" : "lose"); SoundManager::PlaySFXLoop("footsteps", 0.5f);
-                  SoundManager::PlaySFX("swish0" + digit); Show("panel");"""
-        self.assertEqual(names_in_code(code), ["bus", "park", "win", "lose", "footsteps"])
+                  SoundManager::PlaySFX("swish0" + digit); Show("panel"); enum class SoundType { Airport, Bus };"""
+        self.assertEqual(names_in_code(code), ["bus", "park", "win", "lose", "footsteps", "airport", "bus"])
+        data = """<Crisis startSfx="crisisFire" loopSfx="crisisWater" title="Fire"/><Button sound="click"/>"""
+        self.assertEqual(sorted(names_in_data(data)), ["click", "crisisFire", "crisisWater"])
 
 
 if __name__ == "__main__":

@@ -43,6 +43,7 @@ def master(signal, kind, rate=RATE):
     """The signal at the loudness of its kind, with peaks rounded off below the ceiling, as an MP3 file."""
     if not np.isfinite(signal).all() or loudness(signal, rate) < -70:
         raise BakeError("is silent")
+    refuse_flat_tops(signal)
     if not kind.loops:
         signal = trimmed(signal, rate)
     for _ in range(2):
@@ -58,6 +59,17 @@ def check(signal, kind, rate=RATE):
     level = loudness(signal, rate)
     if abs(level - kind.loudness) > TOLERANCE:
         raise BakeError(f"has a loudness of {level:.1f} dB where its kind has {kind.loudness}")
+
+
+def refuse_flat_tops(signal):
+    """Fails on a signal that was cut off at its peak before it came here, which the limiter would only hide.
+
+    Four samples in a row within a 16-bit step of the peak: a tone would have to be under 30 Hz to do that unclipped.
+    """
+    magnitude = np.abs(np.atleast_2d(signal))
+    top = magnitude >= magnitude.max() * (1 - 1.5 / 32768)
+    if magnitude.max() > 0 and (top[:, :-3] & top[:, 1:-2] & top[:, 2:-1] & top[:, 3:]).any():
+        raise BakeError("is clipped")
 
 
 def trimmed(signal, rate):

@@ -6,7 +6,7 @@ from pathlib import Path
 
 import numpy as np
 
-from audio.mastering import loudness
+from audio.mastering import loudness, refuse_flat_tops
 from audio.signals import RATE, gain, ring, room, unit
 from context import ROOT, BakeError, run
 
@@ -33,7 +33,9 @@ def render(abc):
         run("fluidsynth", "-niq", "-R0", "-C0", "-r", RATE, "-o", "synth.dynamic-sample-loading=1",
             "-o", "synth.default-soundfont=", "-o", "player.reset-synth=0", "-f", folder / "setup",
             "-T", "raw", "-O", "float", "-F", folder / "tune.raw", folder / "tune.mid")
-        return np.fromfile(folder / "tune.raw", np.float32).reshape(-1, 2).mean(axis=1).astype(float)
+        signal = np.fromfile(folder / "tune.raw", np.float32).reshape(-1, 2).mean(axis=1).astype(float)
+    refuse_flat_tops(signal)
+    return signal
 
 
 def play(instrument, notes, step=0.1):

@@ -5,7 +5,7 @@ from pathlib import Path
 
 import numpy as np
 
-from audio.mastering import SPEECH, master, read_wave
+from audio.mastering import SPEECH, master, read_wave, refuse_flat_tops
 from audio.signals import band
 from context import run
 
@@ -22,6 +22,7 @@ def speak(words, base, pitch=None, timbre=1, pace=1):
         options = [word for name, value in settings.items() for word in ("--setf", f"{name}={value}")]
         run("flite", "-voice", base, *options, "-t", words, "-o", path)
         signal = read_wave(path.read_bytes())[0]
+    refuse_flat_tops(signal)  # The resampling below would round off what the synthesiser clipped.
     size = len(signal) + -len(signal) % 25600  # A round size keeps both transforms quick.
     signal = np.fft.irfft(np.fft.rfft(signal, size), round(size / timbre / 128) * 128)
     return master(band(signal, 70, 7600, RATE), SPEECH, RATE)

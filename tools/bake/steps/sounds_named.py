@@ -9,13 +9,15 @@ SOURCES = ["src", "assets/scenes", "assets/views", "assets/prefabs", "assets/sty
 
 CODE = re.compile(r"\bPlay(?:SFX|SFXLoop|BG)\(([^;]*?)\)|\b(?:PRELOAD_SOUNDS|MUSIC_NAMES)\b[^;(){]*\{([^;]*)\};")
 WHOLE_LITERAL = re.compile(r'(?:^|[,?:{])\s*"(\w+)"\s*(?=$|[,:}])')  # Not the pieces from which a name is joined.
-DATA = re.compile(r'\b(?:sound|\w+Sound|audioClip|startClip|loopClip)="(\w+)"')
+SOUND_ENUM = re.compile(r"\benum class SoundType\s*\{([^}]*)\}")  # Each value, in lower case, is a sound's name.
+DATA = re.compile(r'\b(?:sound|\w+Sound|\w+Sfx|audioClip|startClip|loopClip)="(\w+)"')
 WIDGET_SOUNDS = re.compile(r"<(?:button|toggle|slider)Sounds\b([^>]*)>")
 
 
 def names_in_code(text):
     arguments = (match[1] or match[2] or "" for match in CODE.finditer(text))
-    return [name for listed in arguments for name in WHOLE_LITERAL.findall(listed)]
+    enums = [name.lower() for values in SOUND_ENUM.findall(text) for name in re.findall(r"\w+", values)]
+    return [name for listed in arguments for name in WHOLE_LITERAL.findall(listed)] + enums
 
 
 def names_in_data(text):
