@@ -23,8 +23,12 @@ def sprites():
         yield f"pattern/{name}", svg(50, 200, "".join(
             f'<rect x="{x}" width="{width}" height="200" fill="{color}" opacity="{.2 if color == INK else .35}"/>'
             for x, width, color in stripes))
-    for name, color, turn in (("up", GREEN, 0), ("level", SLATE, -90), ("down", RED, 180)):
+    for name, color, turn in (("up", GREEN, 0), ("down", RED, 180)):
         yield f"thumb/{name}", svg(50, 50, f'<circle cx="25" cy="25" r="25" fill="{color}"/>'
                                            f'<g fill="{PAPER}" transform="rotate({turn} 25 25)">{THUMB}</g>')
+    # A sideways thumb reads as a mitten at this size, so "no change" is an equals sign.
+    yield "thumb/level", svg(50, 50, f'<circle cx="25" cy="25" r="25" fill="{SLATE}"/>'
+                                     f'<g fill="{PAPER}"><rect x="13" y="16.5" width="24" height="6" rx="3"/>'
+                                     f'<rect x="13" y="27.5" width="24" height="6" rx="3"/></g>')
     frame = f'<rect x="1.5" y="1.5" width="13" height="13" rx="2" fill="none" stroke="{WHITE}" stroke-width="3"/>'
     yield "frame", svg(16, 16, frame, 'data-slice="5,5,5,5"')
