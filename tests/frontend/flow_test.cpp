@@ -95,6 +95,18 @@ TEST_F(FlowTest, LogsInStartsAGameAndContinuesItAfterARestart) {
     EXPECT_TRUE(HeartBeats());
 }
 
+TEST_F(FlowTest, ShowsTheUsersNameAsItIsWritten) {
+    const std::string name = "<b>{0}</b> [gender]";
+    server.emplace(StandInServer::Options{.apiKey = TestAccounts().apiKey, .accounts = {{name, "secret"}}});
+    LaunchOnline();
+    Tap("LogIn");
+    SubmitForm(name, "secret");
+    AwaitTitle();
+    LaunchOnline();
+    Await("UserName");
+    EXPECT_THAT(player->FindWidget("UserName")->text, testing::StartsWith("You are logged in as " + name + "."));
+}
+
 TEST_F(FlowTest, WithNoServiceAnAnonymousPlayerStartsContinuesAndIsAskedBeforeStartingOver) {
     LaunchOffline();
     EXPECT_EQ(web().UserID(), "anon");

@@ -54,6 +54,7 @@ protected:
     void SubmitForm(const std::string& user, const std::string& password) {
         FillIn("User", user);
         FillIn("Password", password);
+        EXPECT_FALSE(Shows(password)) << "the password is masked";
         Tap("Continue");
     }
     void LogInToTitle() {

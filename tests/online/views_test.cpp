@@ -1,7 +1,9 @@
+#include "engine/platform/headless/temporary_folder.h"
 #include "engine/ui/input_field.h"
 #include "online/game_stack/disconnection_view.h"
 #include "online/game_stack/login_view.h"
 #include "online/game_stack_test.h"
+#include "playtest/driver.h"
 
 namespace {
 
@@ -143,6 +145,30 @@ TEST_F(DisconnectionViewTest, InAGameItStaysUntilAProbeGetsThrough) {
     stage->TapWidget("Continue");
     EXPECT_THAT(outcomes, ElementsAre("retry", "give up"));
     EXPECT_TRUE(Preferences::HasKey("session"));
+}
+
+TEST(WelcomeBackTest, ShowsTheStoredNameAsItIsWritten) {
+    const std::string name = "<b>{0}</b> [gender]";
+    StandInServer server({.apiKey = "key", .accounts = {{name, "secret"}}});
+    const TemporaryFolder device;
+    const Driver::Options options{.dataFolder = device.path(), .deployment = {server.url(), "key"}};
+    {
+        Driver player(options);
+        player.TapWidget("Ambrel");
+        player.TapWidget("LogIn");
+        player.TapWidget("User");
+        player.Type(name);
+        player.TapWidget("Password");
+        player.Type("secret");
+        player.TapWidget("Continue");
+        ASSERT_TRUE(player.StepUntil([&] { return !player.FindWidget("Password"); }));
+    }
+    Driver player(options);
+    player.TapWidget("Ambrel");
+    ASSERT_TRUE(player.StepUntil([&] { return player.FindWidget("Welcome back!").has_value(); }));
+    EXPECT_EQ(player.FindWidget("GenericMessageView/Panel/Message")->text,
+              "You are logged in as " + name + ".\nIf that isn't you, log out.");
+    EXPECT_THAT(player.errors(), IsEmpty());
 }
 
 }  // namespace
