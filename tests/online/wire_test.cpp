@@ -121,6 +121,23 @@ TEST_F(GameWireTest, PutsTheFrameFirstAndCountsLocalTime) {
     }
 }
 
+TEST_F(GameWireTest, SendsItsStoredLoginWithTheConnectAloneAndLogsOutWithoutACall) {
+    Play(*connector);
+    connector->Disconnect();
+    connector->Connect({}, {});
+    EXPECT_EQ(CookieOf(last()), "SESS=7abc");
+    Answer(R"({"sessid":"7abc","user":{"uid":"12"}})");
+    connector->Heartbeat({}, {});
+    EXPECT_EQ(CookieOf(last()), "");
+    Answer("true");
+
+    const size_t sent = http().requests.size();
+    connector->Logout();
+    EXPECT_EQ(http().requests.size(), sent);
+    connector->Connect({}, {});
+    EXPECT_EQ(CookieOf(last()), "") << "the cookie's name is kept, but not the session";
+}
+
 TEST_F(GameWireTest, SendsOneCallAtATimeAndAFollowUpFirst) {
     Play(*connector);
     connector->StartHeartbeat();
@@ -266,6 +283,20 @@ TEST_F(PublisherWireTest, PutsTheArgumentsFirstCountsUtcAndAlwaysSendsItsCookie)
 
     if (Application::isDevelopmentBuild()) EXPECT_THAT(log, HasSubstr("Sending request user.login:"));
     for (const char* secret : {"7abc", "7first", "pass\\\"word"}) EXPECT_THAT(log, Not(HasSubstr(secret)));
+}
+
+TEST_F(PublisherWireTest, ConnectsWithItsCookieAndLogsOutWithoutACall) {
+    Play(*connector);
+    connector->Disconnect();
+    connector->Connect({}, {});
+    EXPECT_EQ(CookieOf(last()), "SESS=7abc");
+    Answer(R"({"sessid":"7abc","user":{"uid":"12","name":"Ana"}})");
+
+    const size_t sent = http().requests.size();
+    connector->Logout();
+    EXPECT_EQ(http().requests.size(), sent);
+    connector->Connect({}, {});
+    EXPECT_EQ(CookieOf(last()), "");
 }
 
 TEST_F(PublisherWireTest, ARefusedLoginDropsTheCookieButKeepsTheRecord) {
