@@ -226,7 +226,7 @@ TEST_F(ErrandViewsTest, AHintLastsAsLongAsItsRequest) {
         guide.Open();
         InspectBuilding(ServiceType::safetyAMB);
         stage->Step(1);
-        return Text(first(), "Duties").find("#D3D3D3") != std::string::npos;
+        return Text(first(), "Duties").find("× ") != std::string::npos;
     };
     Follow(Spawn(RequestOfImpact(2)));
     EXPECT_FALSE(isHinting());

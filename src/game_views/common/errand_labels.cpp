@@ -13,6 +13,9 @@ namespace {
 
 constexpr float UNLIT_OPACITY = 0.2f;
 constexpr std::string_view DUTY_GAP = "    ";
+// A duty that the hint rules out is told apart by its mark as well as by its colour, and stays legible.
+constexpr std::string_view RULED_OUT = "<color=#D3D3D3><nobr>";
+constexpr std::string_view RULED_OUT_MARK = "<color=#8C94A1>× ";
 
 }  // namespace
 
@@ -32,5 +35,6 @@ void ShowImpact(const std::vector<Handle<Image>>& icons, int impact) {
 
 std::string DutyList(std::string_view bullets) {
     if (bullets.ends_with(DUTY_GAP)) bullets.remove_suffix(DUTY_GAP.size());
-    return ReplaceAll(ReplaceAll(ReplaceAll(bullets, DUTY_GAP, "\n"), "<nobr>", "• "), "</nobr>", "");
+    const std::string marked = ReplaceAll(ReplaceAll(bullets, DUTY_GAP, "\n"), RULED_OUT, RULED_OUT_MARK);
+    return ReplaceAll(ReplaceAll(marked, "<nobr>", "• "), "</nobr>", "");
 }
