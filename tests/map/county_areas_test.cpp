@@ -96,7 +96,15 @@ TEST_F(CountyAreasTest, ACardThatWasHiddenWhileOpenComesBackClosedAndStillForSal
     EXPECT_TRUE(Within(0, "Buy").activeInHierarchy());
 }
 
-TEST_F(CountyAreasTest, EveryActiveWaypointIsReachableWhateverHasBeenBought) {
+class CountyAreasEditionTest : public CountyAreasTest, public testing::WithParamInterface<const char*> {
+protected:
+    CountyAreasEditionTest() { Open(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, CountyAreasEditionTest, testing::Values("AMB", "QS"));
+
+TEST_P(CountyAreasEditionTest, EveryActiveWaypointIsReachableWhateverHasBeenBought) {
+    ASSERT_EQ(map().expansions().size(), 6);
     auto& graph = map().waypointManager();
     Waypoint* start = graph.GetWaypointByName("Start");
     std::set<size_t> sizes;

@@ -41,6 +41,36 @@ TEST_P(CountyEditionTest, ATapOnAnyBuildingWalksThePlayerToItsDoor) {
     }
 }
 
+TEST_P(CountyEditionTest, NoTapOnARoadOrFarOffLeadsANumberAstray) {
+    BuildEverything();
+    std::vector<Vec2> taps;
+    for (const Waypoint* waypoint : map().waypointManager().waypoints()) {
+        const Vec2 at = waypoint->node().position().xy();
+        taps.push_back(at);
+        for (const auto& other : waypoint->connections()) {
+            const Vec2 to = other->node().position().xy();
+            taps.insert(taps.end(), {(at + to) * 0.5f, to + (to - at) * 3.0f});
+        }
+    }
+    const Vec2 screen = Renderer::Get().screenSize();
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{screen.x - 1, 0}, screen - Vec2{1, 1}, Vec2{0, screen.y - 1}}) {
+        taps.push_back(game().camMain().ScreenToWorld(corner).xy());
+    }
+    taps.insert(taps.end(), {{1e6f, 1e6f}, {-1e6f, 3}, {0, -1e7f}});
+
+    const Rect county{-30, -30, 60, 60};
+    for (const Vec2 tap : taps) {
+        SCOPED_TRACE(testing::Message() << tap.x << "," << tap.y);
+        map().MovePlayerToStart();
+        Tap(tap);
+        if (player().path) {
+            for (const Vec2 point : player().path->positions()) ASSERT_TRUE(county.Contains(point));
+        }
+        RunFor(0.4f);
+        ASSERT_TRUE(county.Contains(player().position()));
+    }
+}
+
 TEST_F(CountyWalkTest, ATapOnAWidgetNeverReachesTheBuildingBeneathIt) {
     Node& cover = Template::FromXml("<Widget><Canvas/><Image/></Widget>")->Instantiate();
     Tap(Find("Buildings/Works"));
