@@ -30,6 +30,12 @@ struct FieldList : ISerializedObject, ISerializedVersion {
     uint16_t version;
 };
 
+/// A record without a version, holding one text.
+struct Words : ISerializedObject {
+    void Serialize(Serializer& serializer) override { serializer.Serialize("code", code); }
+    std::string code = "en";
+};
+
 enum class Shade : uint8_t { Plain, Light = 7 };
 
 struct Hash {
@@ -97,17 +103,16 @@ struct SerializerTest : EngineTest {
 };
 
 TEST_F(SerializerTest, WritesTheStoredBytesExactly) {
-    std::string code = "en";
-    FieldList text([&](Serializer& serializer) { serializer.Serialize("code", code); });
+    Words text;
     FieldList versioned([](Serializer&) {}, 4);
     const auto stored = [](const std::string& frames) { return "KXIN\"" + Base64::Encode(frames); };
 
-    EXPECT_EQ(Serializer::Write(flagAndCount, {}, Form::Binary),
-              stored("\x09\x02\x00\x51\x00\x00\x01\x01\x05\x05\x00\x00\x00"s));
+    // The Base64 of the frames 09 02 00 51 00 00 01 01 05 05 00 00 00.
+    EXPECT_EQ(Serializer::Write(flagAndCount, {}, Form::Binary), "KXIN\"CQIAUQAAAQEFBQAAAA==");
     EXPECT_EQ(Serializer::Write(text, {}, Form::Binary), stored("\x09\x02\x00\x51\x00\x00\x08\x02\x65\x6E"s));
     EXPECT_EQ(Serializer::Write(versioned, {}, Form::Binary), stored(ROOT + "\x00\x09\x04\x00"s));
-    code.assign(300, 'x');
-    EXPECT_EQ(Serializer::Write(text, {}, Form::Binary), stored(ROOT + PLAIN_HEADER + "\x08\xAC\x02" + code));
+    text.code.assign(300, 'x');
+    EXPECT_EQ(Serializer::Write(text, {}, Form::Binary), stored(ROOT + PLAIN_HEADER + "\x08\xAC\x02" + text.code));
 }
 
 TEST_F(SerializerTest, TheGzipToolReadsTheCompressedForm) {

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 
+#include "engine/util/log.h"
 #include "framework/macros/macro_compiler.h"
 #include "framework/macros/macro_environment.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace Macros;
+    Log::SetPrintLevel(LogKind::Exception);  // Unknown macros are expected; printing each would only slow the search.
 
     MacroCompiler compiler(
         {{"MALE", "FEMALE"},

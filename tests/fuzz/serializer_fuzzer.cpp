@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/util/log.h"
 #include "framework/serialization/serializer.h"
 
 namespace {
@@ -40,6 +41,7 @@ struct Stranger : LiskData::ISerializedObject {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Log::SetPrintLevel(LogKind::Exception);  // Refusals are expected; printing each would only slow the search.
     Serializer::RegisterType<Derived>("Derived");
     Serializer::RegisterType<Stranger>("Stranger");
 
