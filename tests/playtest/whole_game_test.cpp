@@ -153,6 +153,32 @@ TEST_F(WholeGame, ExitToTitleWorksFromEveryStateAndTheNextGameIsClean) {
     }
 }
 
+TEST_F(WholeGame, AGameLeftMidYearContinuesAsItWasSaved) {
+    Launch();
+    ReachMap();
+    session().funds = 1'000'000;
+    session().SavedSettings.isCustom = true;                          // as after any continue
+    session().GetTutorial(TutorialType::TaxButton).completed = true;  // or the first look at the map takes it
+    CarefulBot careful(*driver, {}, 1);
+    PlayUntil(careful, [] { return session().year == 1 && isClockRunning(); });
+    driver->Step(2);
+    const std::string saved = Preferences::GetString("anon");
+    const std::vector<std::string> landscape = Landscape();
+
+    game().map().UnlockExpansion(3);
+    PlayUntil(careful, [] { return CurrentStateName() == "StateBuilding" && game().stateMap().GetResident(); });
+    driver->Step(2);
+    ASSERT_NE(session().Save(), JsonNode::Parse(saved).value().ToString()) << "nothing to undo";
+    ExitToTitle();
+    driver->TapWidget("Continue");
+    AwaitState("StateMap");
+    EXPECT_EQ(session().Save(), JsonNode::Parse(saved).value().ToString());
+    ReachMap();
+    driver->Step(2);
+    EXPECT_EQ(Landscape(), landscape);
+    EXPECT_FALSE(session().crisis || game().stateMap().GetResident());
+}
+
 TEST_F(WholeGame, AChangeOfEditionKeepsTheLanguageAndNothingElse) {
     Launch({}, {.language = "es"});
     ReachMap();
