@@ -320,6 +320,48 @@ TEST_P(PublisherFaultTest, EveryOperationEndsAndTheLatestSaveSurvives) {
     TakeErrors();
 }
 
+TEST_P(PublisherFaultTest, EverySessionStepFailsEndsAndLeavesTheNextFree) {
+    const std::string impatient =
+        GetParam() == Fault::Stall ? "<PublisherConnector connectTimeout='1' callTimeout='1'/>" : "";
+    BootAsAna(impatient);
+    ASSERT_TRUE(Run(&Saves::NewGame));
+    ASSERT_TRUE(SaveWithScore(7));
+    const std::pair<const char*, std::function<bool()>> steps[] = {
+        {"system.connect",
+         [&] {
+             Boot(impatient);
+             return web().Connected();
+         }},
+        {"user.login", [&] { return LogIn("ana", "ana's secret") == Status::LoggedIn; }},
+        {"tracking.registerStats",
+         [&] {
+             Finish(web().ConfirmUser());
+             return web().UserConfirmed();
+         }},
+        {"tracking.heartbeat",
+         [&] {
+             const Ref<bool> reached = true;
+             Finish(web().AttemptReconnect(reached));
+             return reached.Value;
+         }},
+    };
+    for (const auto& [method, step] : steps) {
+        SCOPED_TRACE(method);
+        server.SetFault(method, GetParam());
+        server.TakeCalls();
+        EXPECT_FALSE(step());
+        EXPECT_THAT(server.TakeCalls(), Contains(method));
+
+        server.SetFault(method, Fault::None);
+        ASSERT_EQ(LogIn("ana", "ana's secret"), Status::LoggedIn);
+        Finish(web().ConfirmUser());
+        EXPECT_TRUE(web().UserConfirmed());
+        EXPECT_TRUE(Run(&Saves::LoadGame));
+        EXPECT_EQ(ScoreOf(saves().CachedSave), 7);
+    }
+    TakeErrors();
+}
+
 INSTANTIATE_TEST_SUITE_P(, PublisherFaultTest, EVERY_FAULT, FaultName);
 
 }  // namespace
