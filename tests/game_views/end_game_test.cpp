@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/platform/base64.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/label.h"
@@ -133,10 +136,11 @@ TEST_F(EndGameTest, TheCertificateCountsTheTerm) {
 TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
     stage->platform().SetUtcNow(DateTime::FromUnixSeconds(1'772'712'000));
     game().SetCountyName("PINO", CountyType::Parish);
-    const std::array<const char*, 3> playtimes[] = {{"00:59:00", "59 Minutes", "0:59"},
-                                                    {"00:59:30", "0h 59m", "0:59"},
-                                                    {"01:05:00", "1h 5m", "1:05"},
-                                                    {"00:05:00", "5 Minutes", "0:05"}};
+    const std::array<const char*, 3> playtimes[] = {{"00:59:00", "59 minutes", "59 minutos"},
+                                                    {"00:59:59", "59 minutes", "59 minutos"},
+                                                    {"01:05:00", "1h 5m", "1 h 5 min"},
+                                                    {"00:05:00", "5 minutes", "5 minutos"},
+                                                    {"1.02:00:00", "26h 0m", "26 h 0 min"}};
     for (const auto& [playtime, english, spanish] : playtimes) {
         session().playtime = TimeSpan::Parse(playtime);
         UseLanguage("en");
@@ -177,7 +181,9 @@ TEST_F(EndGameTest, TheCertificateHoldsLargeFiguresAndPrintsForThePage) {
     ASSERT_EQ(stage->platform().pageCalls.size(), 1);
     const auto& [function, arguments] = stage->platform().pageCalls.front();
     EXPECT_EQ(function, "printImage");
-    const Bitmap picture = DecodePng(*Base64::Decode(arguments.at(0)));
+    const std::string png = *Base64::Decode(arguments.at(0));
+    if (const char* folder = std::getenv("COUNTY_SHOTS")) std::ofstream(std::string(folder) + "/printed.png") << png;
+    const Bitmap picture = DecodePng(png);
     ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(1024, 768));
     EXPECT_EQ(picture.At(2, 2), (Pixel{0xff, 0xf8, 0xea, 0xff}));
     EXPECT_EQ(picture.At(512, 14), (Pixel{0x17, 0x80, 0x7e, 0xff})) << "the border";

@@ -33,8 +33,7 @@ int TotalFundsEarned(Session& session, int yearCount) {
 
 std::string PlaytimeText(TimeSpan playtime) {
     const int64_t minutes = playtime.totalSeconds() / 60;
-    const bool isLong = playtime.ticks > 59 * 60 * TimeSpan::TICKS_PER_SECOND;
-    return Localize(isLong ? "CertificateView/Format/Hours" : "CertificateView/Format/Minutes", minutes / 60 % 24,
+    return Localize(minutes >= 60 ? "CertificateView/Format/Hours" : "CertificateView/Format/Minutes", minutes / 60,
                     minutes % 60);
 }
 
