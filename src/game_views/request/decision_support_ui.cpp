@@ -51,6 +51,7 @@ void DecisionSupportUI::OnStart() {
     Map& map = Game::instance->map();
     map.onBuildingInspect.Add(this, &DecisionSupportUI::HandleBuildingSelected);
     map.onTalkToResident.Add(this, [this] { _guideAnimator->SetBool(_guideCalloutBoolName, false); });
+    Game::instance->onExitToTitle.Add(this, &DecisionSupportUI::ForgetHint);
 }
 
 void DecisionSupportUI::HandleGuideClick() {
@@ -77,6 +78,12 @@ void DecisionSupportUI::Close() {
 void DecisionSupportUI::AnimateOpenOrClose() {
     Flip(*_infoPanelAnimator, _infoPanelOpenTriggerName);
     Flip(*_guideAnimator, _guideOpenTriggerName);
+}
+
+void DecisionSupportUI::ForgetHint() {
+    lastOpenedRequestId.clear();
+    lastOpenedCrisisType.reset();
+    hintMode = false;
 }
 
 void DecisionSupportUI::ResetHintForNewErrand() {

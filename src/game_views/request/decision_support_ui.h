@@ -34,6 +34,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override { ForgetHint(); }
     void OnEnable() override { ResumeCallout(); }
 
     void HandleGuideClick();
@@ -43,6 +44,8 @@ private:
     void ShowDepartment(bool isShown);
     void WriteDuties();
     static void ResetHintForNewErrand();
+    /// The next game, in this process or after the views are loaded again, starts with no hint asked for.
+    static void ForgetHint();
 
     // All guides share the hint, which lasts for as long as the request or crisis that it was asked for.
     static inline std::string lastOpenedRequestId;
