@@ -1,6 +1,11 @@
+#include "framework/localization/language_manager.h"
+#include "game_views/help/glossary_view.h"
+#include "game_views/help/help_view.h"
 #include "game_views/help/tutorial_view.h"
 #include "game_views/request/request_view.h"
 #include "map/actors/player.h"
+#include "map/areas/expansion.h"
+#include "map/buildings/structure.h"
 #include "playtest/played_game_test.h"
 
 using testing::Each;
@@ -22,8 +27,8 @@ struct Year : PlayedGameTest {
         }
     };
 
-    void Begin(const std::vector<std::string>& deck) {
-        Launch();
+    void Begin(const std::vector<std::string>& deck, const std::string& edition = "AMB") {
+        Launch({}, {.edition = edition});
         PlayUntil(*usher, [] { return CurrentStateName() == "StateMap"; });
         session().requestList.insert(session().requestList.begin(), deck.begin(), deck.end());
         for (const auto& [type, name] : EnumMembers<TutorialType>()) session().GetTutorial(type).completed = true;
@@ -76,6 +81,22 @@ struct Year : PlayedGameTest {
         ReachMap();
         driver->Step(0.5f);
         return *game().content.GetCrisis(type);
+    }
+
+    void TapBuilding(ServiceType service) {
+        for (const ScreenReport::Target& target : driver->Look().targets) {
+            if (target.tag == "Building" && target.name == EnumName(service)) return driver->Tap(target.position);
+        }
+        throw std::runtime_error("The department is out of sight");
+    }
+
+    /// Taps the widget on screen whose path starts with this node's.
+    void TapUnder(const Node& owner, std::string_view name) {
+        for (const ScreenReport::Widget& widget : driver->Look().widgets) {
+            if (widget.enabled && widget.path.starts_with(owner.path() + "/") && widget.path.ends_with(name))
+                return driver->Tap(widget.rect.center());
+        }
+        throw std::runtime_error("Nothing to tap under " + owner.path());
     }
 
     static const Settings& tuning() { return game().settings(); }
@@ -136,6 +157,117 @@ TEST_F(Year, ACrisisIsResolvedMismatchedOrIgnored) {
         EXPECT_TRUE(resident->requestId()) << "the crowd has gone";
     }
 }
+
+struct YearInEitherEdition : Year, testing::WithParamInterface<const char*> {};
+
+TEST_P(YearInEitherEdition, TheGuideTheTaxesTheLandAndTheBooksAreAllWorkedByTaps) {
+    Begin({"pothole"}, GetParam());
+    const ContentRequest& request = Content("pothole");
+    const int cost = TalkTo("pothole").requestCost();
+    Answer("Accept");
+
+    driver->TapWidget("Guide");
+    driver->Step(1);
+    TapBuilding(request.service);
+    driver->Step(1);
+    driver->TapWidget("Hint");
+    driver->Step(1);
+    EXPECT_FALSE(driver->FindWidget("Hint")->enabled);
+    EXPECT_FALSE(isClockRunning());
+    driver->TapWidget("Guide");
+    driver->Step(1);
+    EXPECT_TRUE(isClockRunning());
+
+    ServiceType wrong = ServiceType::NONE;
+    for (const ScreenReport::Target& target : driver->Look().targets) {
+        for (const auto& [type, name] : EnumMembers<ServiceType>()) {
+            if (target.tag == "Building" && target.name == name && type != request.service) wrong = type;
+        }
+    }
+    EXPECT_EQ(AssignAt(wrong), (Change{.approval = -tuning().wrongDepartmentApprovalPenalty}));
+    EXPECT_EQ(AssignAt(request.service), (Change{-cost, request.impact, request.popEffect}));
+    ReachMap();
+
+    const float salesTax = session().salesTax;
+    const int taxApproval = game().CaculateImmediateTaxApproval(salesTax + 0.01f, session().propertyTax);
+    const Change taxes = During([&] {
+        driver->TapWidget("Taxes");
+        driver->Step(1);
+        if (driver->FindWidget("Continue")) driver->TapWidget("Continue");
+        driver->TapWidget("SalesTax/Increase");
+        driver->TapWidget("Confirm");
+        driver->Step(1);
+    });
+    EXPECT_NEAR(session().salesTax, salesTax + 0.01f, 1e-4f);
+    EXPECT_EQ(taxes, (Change{.approval = taxApproval}));
+    ReachMap();
+
+    session().funds = 1'000'000;
+    const Expansion* area = game().map().expansions().front();
+    for (const Expansion* other : game().map().expansions()) {
+        if (other->cost() < area->cost()) area = other;
+    }
+    EXPECT_EQ(During([&] {
+                  TapUnder(area->node(), "/Sign");
+                  driver->TapWidget("Buy");
+                  driver->Step(1);
+              }),
+              (Change{-area->cost(), 0, area->population}));
+    ReachMap();
+    Await([&] { return usher->TapOnMap(area->node().GetComponentInChildren<Structure>()->node()); });
+    AwaitState("StateConstruction");
+    const Change built = During([&] {
+        driver->TapWidget("Accept");
+        driver->Step(1);
+    });
+    const ContentConstruction* structure =
+        game().content.GetConstruction(session().GetExpansion(area->id).constructionId);
+    ASSERT_TRUE(structure);
+    EXPECT_EQ(built, (Change{-structure->cost, structure->approval, structure->population}));
+    ReachMap();
+
+    // The books and the settings, and the other language, with each of the year's views open.
+    const std::pair<const char*, Action> views[] = {
+        {"Request",
+         [&] {
+             Await(
+                 [&] {
+                     for (Resident* resident : game().map().node().GetComponentsInChildren<Resident>()) {
+                         if (resident->requestId() && !resident->path && usher->TapOnMap(resident->node())) return true;
+                     }
+                     return false;
+                 },
+                 60);
+             AwaitState("StateResident");
+         }},
+        {"Taxes", [&] { driver->TapWidget("Taxes"); }},
+        {"Help", [&] { driver->TapWidget("Help"); }},
+        {"Glossary",
+         [&] {
+             driver->TapWidget("Help");
+             driver->Step(1);
+             for (const ScreenReport::Widget& widget : driver->Look().widgets) {
+                 if (widget.kind == "link") return driver->Tap(widget.rect.center());
+             }
+         }},
+    };
+    for (const auto& [view, open] : views) {
+        SCOPED_TRACE(view);
+        driver->Step(2);
+        open();
+        driver->Step(1);
+        if (std::string_view(view) == "Glossary") EXPECT_TRUE(ViewManager::IsShown<GlossaryView>());
+        const std::string before = LanguageManager::Instance->Current().languageCode().ToString();
+        driver->TapWidget("Settings");
+        driver->TapWidget("Language");
+        driver->Step(1);
+        EXPECT_NE(LanguageManager::Instance->Current().languageCode().ToString(), before);
+        EXPECT_TRUE(driver->FindWidget(Localize("Core/Settings/Done")));
+        driver->TapWidget("Done");
+        ReachMap();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Editions, YearInEitherEdition, testing::Values("AMB", "QS"));
 
 TEST_F(Year, AFollowerLeftWaitingWhoGivesUpTakesTheTabAlong) {
     Begin({"pothole"});
