@@ -191,6 +191,9 @@ TEST_F(WholeGame, AChangeOfEditionKeepsTheLanguageAndNothingElse) {
     EXPECT_FALSE(ambrel);
     EXPECT_FALSE(SaveManager::instance->HasAnySave()) << "each edition has its own";
     EXPECT_EQ(LanguageManager::Instance->Current().languageCode().ToString(), "es");
+    driver->TapWidget("Language");  // would reach any text hook that the old game left behind
+    driver->Step(1);
+    EXPECT_EQ(LanguageManager::Instance->Current().languageCode().ToString(), "en");
     ReachMap();
     EXPECT_TRUE(game().content.GetService(ServiceType::emergencyQS));
 }
