@@ -1,6 +1,7 @@
 // The bytes that the two clients send, and what they make of each reply, on a network that the test plays by hand.
 #include "app/components.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "engine/util/log.h"
 #include "engine/util/strings.h"
 #include "online/common/request_frame.h"
@@ -118,6 +119,21 @@ TEST_F(GameWireTest, PutsTheFrameFirstAndCountsLocalTime) {
         EXPECT_THAT(last().headers,
                     ElementsAre(Pair("Accept", "application/json"), Pair("Content-Type", "application/json")));
         Answer("true");
+    }
+}
+
+TEST_F(GameWireTest, ConnectsWithoutAStoredLoginThatHasBeenDamaged) {
+    const std::string damaged[] = {"7abc\r\nX-Forwarded-For: 10.0.0.1", "7a;b", "", std::string(5000, 'a')};
+    for (const std::string& session : damaged) {
+        Preferences::SetString(connector->sessionKey(), session);
+        Preferences::SetString("cookie", "SESS");
+        connector->Connect({}, {});
+        ASSERT_EQ(lastMethod(), "connect");
+        EXPECT_EQ(CookieOf(last()), "") << session.substr(0, 40);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("stored login is damaged"))) << session.substr(0, 40);
+        Answer(R"({"sessid":"7first"})");
+        EXPECT_TRUE(connector->isConnected());
+        connector->Disconnect();
     }
 }
 

@@ -1,6 +1,8 @@
 // The connection and the queue. The operations are in rest_operations.cpp.
 #include "online/common/rest_connector.h"
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/data/fields.h"
@@ -22,6 +24,25 @@ bool IsSecure(std::string_view origin) {
         return port.empty() || (port[0] == ':' && ParseInt(port.substr(1)));
     }
     return origin.starts_with("https://");
+}
+
+// A stored login is read back from the device, where it may have been damaged: only a well-formed "name=value"
+// may become a header, or one bad record would keep every connect from going out.
+bool IsWellFormedCookie(std::string_view cookie) {
+    constexpr size_t LONGEST = 4096;
+    const size_t equals = cookie.find('=');
+    if (cookie.size() > LONGEST || equals == 0 || equals == std::string_view::npos || equals + 1 == cookie.size()) {
+        return false;
+    }
+    const auto isNameChar = [](unsigned char c) {
+        return std::isalnum(c) ||
+               std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+    };
+    const auto isValueChar = [](unsigned char c) {
+        return c > 0x20 && c < 0x7f && c != '"' && c != ',' && c != ';' && c != '\\';
+    };
+    return std::all_of(cookie.begin(), cookie.begin() + static_cast<std::ptrdiff_t>(equals), isNameChar) &&
+           std::all_of(cookie.begin() + static_cast<std::ptrdiff_t>(equals) + 1, cookie.end(), isValueChar);
 }
 
 }  // namespace
@@ -152,7 +173,11 @@ HttpRequest RestConnector::MakePost(const std::string& method, std::string body,
                      .headers = {{"Accept", "application/json"}, {"Content-Type", "application/json"}},
                      .body = std::move(body),
                      .timeoutSeconds = connecting ? _connectTimeout : _callTimeout};
-    if (const std::string value = cookie(connecting); !value.empty()) post.headers.emplace_back("Cookie", value);
+    if (const std::string value = cookie(connecting); IsWellFormedCookie(value)) {
+        post.headers.emplace_back("Cookie", value);
+    } else if (!value.empty()) {
+        Log::Warning("[VarnelConnector] The stored login is damaged, so {} goes out without it.", method);
+    }
     return post;
 }
 
