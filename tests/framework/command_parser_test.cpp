@@ -45,6 +45,8 @@ TEST_F(CommandParserTest, RunsLines) {
 }
 
 TEST_F(CommandParserTest, AMacroThatRunsItselfGivesAnErrorAndCanBeMended) {
+    parser.ParseCommand("macro loop loop");
+    ExpectError("loop", "The macro loop runs itself!");
     parser.ParseCommand("macro ping pong");
     parser.ParseCommand("macro pong ping");
     ExpectError("ping", "The macro ping runs itself!");
