@@ -134,7 +134,7 @@ TEST_F(EndGameTest, TheCertificateCountsTheTerm) {
 }
 
 TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
-    stage->platform().SetUtcNow(DateTime::FromUnixSeconds(1'772'712'000));
+    constexpr int64_t NOON = 1'772'712'000;  // 5 March 2026.
     game().SetCountyName("PINO", CountyType::Parish);
     const std::array<const char*, 3> playtimes[] = {{"00:59:00", "59 minutes", "59 minutos"},
                                                     {"00:59:59", "59 minutes", "59 minutos"},
@@ -143,10 +143,13 @@ TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
                                                     {"1.02:00:00", "26h 0m", "26 h 0 min"}};
     for (const auto& [playtime, english, spanish] : playtimes) {
         session().playtime = TimeSpan::Parse(playtime);
+        stage->platform().SetUtcNow(DateTime::FromUnixSeconds(NOON));
         UseLanguage("en");
         certificate().Show();
         EXPECT_EQ(Text(certificate(), "Playtime/Value"), english);
         EXPECT_EQ(Text(certificate(), "Date/Value"), "03/05/2026");
+        // The sheet keeps the day it was issued, even when the language changes after midnight.
+        stage->platform().SetUtcNow(DateTime::FromUnixSeconds(NOON + 86'400));
         UseLanguage("es");
         EXPECT_EQ(Text(certificate(), "Playtime/Value"), spanish);
         EXPECT_EQ(Text(certificate(), "Date/Value"), "05/03/2026");

@@ -149,7 +149,7 @@ void Certificate::SetContent(const Content& content) {
 
 void Certificate::RefreshForLanguage() {
     if (activeContent == Content()) return;
-    _textDate->SetText(DateText(Application::localNow().calendar()));
+    _textDate->SetText(DateText(activeContent.date.calendar()));
     _textPlaytime->SetText(PlaytimeText(activeContent.playtime));
     const std::string county = Game::FullCountyName(activeContent.countyName, activeContent.countyType);
     _textCountyName->SetText(RichText::Escape(Utf8::ToUpper(county)));
