@@ -1,7 +1,10 @@
+#include <random>
+
 #include "framework/localization/language_manager.h"
 #include "game_views/help/glossary_view.h"
 #include "game_views/help/help_view.h"
 #include "game_views/help/tutorial_view.h"
+#include "game_views/request/decision_support_ui.h"
 #include "game_views/request/request_view.h"
 #include "map/actors/player.h"
 #include "map/areas/expansion.h"
@@ -317,6 +320,173 @@ TEST_F(Year, TheClockRunsAgainWhicheverPanelClosesLast) {
         driver->Step(2);
         EXPECT_TRUE(game().map().node().activeSelf());
         EXPECT_FALSE(game().map().player().isPaused);
+    }
+}
+
+/// Opens and puts away the year's panels by taps, in random orders and combinations, one game for each seed. Soon
+/// after each tap, the month clock runs exactly when nothing on the screen waits to be put away; and putting away
+/// whatever is on top, again and again, always brings back the map with its clock running.
+struct Panels : Year {
+    /// A control that puts away the panel, card or page it is on.
+    static bool PutsAway(const ScreenReport::Widget& widget) {
+        static constexpr std::string_view ENDINGS[] = {"/Close",  "/Done", "/Confirm", "/Continue", "/Okay",
+                                                       "/Cancel", "/No",   "/Less",    "/Wait",     "/Leave"};
+        if (!widget.enabled || widget.kind != "button") return false;
+        if (widget.path.ends_with("DepartmentGuide//Guide")) return widget.text == Localize("Guide/Close");
+        return std::ranges::any_of(ENDINGS, [&](std::string_view ending) { return widget.path.ends_with(ending); });
+    }
+    std::vector<ScreenReport::Widget> Visible(bool puttingAway) const {
+        std::vector<ScreenReport::Widget> found;
+        for (const ScreenReport::Widget& widget : driver->Look().widgets) {
+            const bool isControl = widget.enabled && widget.kind != "label" && widget.kind != "slider";
+            // Leaving the game would end the walk, and without the links there would be no glossary.
+            const bool isExit = widget.path.ends_with("/Yes") || widget.path.ends_with("/GlossaryLinks");
+            if (isControl && !isExit && PutsAway(widget) == puttingAway) found.push_back(widget);
+        }
+        return found;
+    }
+    bool IsGuideOpen() const {
+        const DecisionSupportUI* guide = game().GetActiveDecisionSupportUI();
+        return guide && guide->isOpen();
+    }
+    /// The month clock runs exactly when nothing on the screen waits to be put away.
+    bool IsConsistent() const { return isClockRunning() == Visible(true).empty(); }
+
+    template <typename T>
+    const T& Pick(const std::vector<T>& among) {
+        return among[std::uniform_int_distribution<size_t>(0, among.size() - 1)(random)];
+    }
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(random); }
+
+    void Tap(const ScreenReport::Widget& widget) {
+        std::string name = widget.text.empty() ? widget.path.substr(widget.path.rfind('/') + 1) : widget.text;
+        std::ranges::replace(name, '\n', ' ');
+        moves.push_back(name.substr(0, name.find(' ', 24)));
+        driver->Tap(widget.rect.center());
+    }
+    /// Taps the topmost control that puts something away until the map's clock runs.
+    bool PutAllAway() {
+        moves.emplace_back("[all away]");
+        for (int taps = 0; taps < 15; ++taps) {
+            driver->StepUntil([&] { return isClockRunning() || !Visible(true).empty(); }, 3);
+            if (isClockRunning()) return true;
+            const std::vector<ScreenReport::Widget> controls = Visible(true);
+            if (controls.empty()) return false;
+            Tap(controls.back());
+            driver->Step(0.5f);
+        }
+        return false;
+    }
+
+    void Wander() {
+        std::vector<std::pair<const Node*, std::string>> places;
+        for (Resident* resident : game().map().node().GetComponentsInChildren<Resident>()) {
+            if (resident->requestId() && !resident->path)
+                places.emplace_back(&resident->node(), *resident->requestId());
+        }
+        // Most often someone to talk to, when someone is there.
+        if (!places.empty() && Chance(0.6)) {
+            const auto& [place, name] = Pick(places);
+            if (usher->TapOnMap(*place)) moves.push_back(name);
+            return;
+        }
+        for (const auto& [type, name] : EnumMembers<ServiceType>()) {
+            if (const Building* building = game().map().GetServiceBuilding(type)) {
+                places.emplace_back(&building->node(), std::string(name));
+            }
+        }
+        for (const Expansion* area : game().map().expansions()) {
+            const Session::StateExpansion& saved = session().GetExpansion(area->id);
+            const Structure* plot = area->node().GetComponentInChildren<Structure>();
+            if (saved.isPurchased && saved.constructionId.empty() && plot) places.emplace_back(&plot->node(), "plot");
+        }
+        if (places.empty()) return;
+        const auto& [place, name] = Pick(places);
+        if (usher->TapOnMap(*place)) moves.push_back(name);
+    }
+    /// Sets up what only the game itself brings about: a crisis, or a lesson to be taught again.
+    void Arrange() {
+        std::vector<CrisisType> crises;
+        for (const auto& [type, name] : EnumMembers<CrisisType>()) {
+            if (game().content.GetCrisis(type) &&
+                session().GetCrisis(type).state == Session::StateCrisis::State::Available) {
+                crises.push_back(type);
+            }
+        }
+        if (Chance(0.4) && !session().crisis && CurrentStateName() == "StateMap" && !crises.empty()) {
+            const CrisisType crisis = Pick(crises);
+            moves.push_back("[crisis " + std::string(EnumName(crisis)) + "]");
+            return game().SetCrisis(crisis);
+        }
+        const TutorialType lesson =
+            Pick(std::vector{TutorialType::GameGoal, TutorialType::Department, TutorialType::Crisis,
+                             TutorialType::Approval, TutorialType::FirstStructure});
+        moves.push_back("[lesson " + std::string(EnumName(lesson)) + "]");
+        session().GetTutorial(lesson).completed = false;
+    }
+
+    /// Empty if the invariant held throughout.
+    std::string Walk(int seed) {
+        random.seed(seed);
+        moves.clear();
+        const char* editions[] = {"AMB", "QS"};
+        const char* languages[] = {"en", "es"};
+        const PixelSize sizes[] = {{1280, 720}, {1024, 768}};
+        Launch({.seed = seed, .size = sizes[seed / 4 % 2]},
+               {.edition = editions[seed % 2], .language = languages[seed / 2 % 2]});
+        PlayUntil(*usher, [] { return CurrentStateName() == "StateMap"; });
+        session().requestList.insert(session().requestList.begin(), {"juvie", "refinance", "valuetalk", "nightbus"});
+        for (const auto& [type, name] : EnumMembers<TutorialType>()) session().GetTutorial(type).completed = true;
+        session().funds = 2'000'000;
+        ReachMap();
+
+        for (int move = 0; move < 60; ++move) {
+            // On the free map, or in the guide, mostly going about the town; with something open, mostly putting
+            // things away.
+            const bool isFree = isClockRunning() || IsGuideOpen();
+            const double roll = std::uniform_real_distribution(0.0, 1.0)(random);
+            if (roll < 0.07) {
+                if (!PutAllAway()) return "the clock stays stopped with nothing left to put away";
+            } else if (roll < (isFree ? 0.1 : 0.45)) {
+                // One at a time, or two in a row before the first has gone.
+                for (int taps = Chance(0.3) ? 2 : 1; taps > 0; --taps) {
+                    const std::vector<ScreenReport::Widget> controls = Visible(true);
+                    if (!controls.empty()) Tap(Pick(controls));
+                }
+            } else if (roll < (isFree ? 0.5 : 0.9)) {
+                const std::vector<ScreenReport::Widget> controls = Visible(false);
+                if (!controls.empty()) Tap(Pick(controls));
+            } else if (roll < (isFree ? 0.9 : 0.93)) {
+                Wander();
+            } else {
+                Arrange();
+            }
+            driver->Step(std::uniform_real_distribution(0.05f, 1.2f)(random));
+            if (!driver->StepUntil([&] { return IsConsistent(); }, 3)) {
+                return isClockRunning() ? "the clock runs behind a panel"
+                                        : "the clock is stopped and nothing puts it away";
+            }
+        }
+        return PutAllAway() ? "" : "the clock stays stopped with nothing left to put away";
+    }
+
+    std::mt19937 random;
+    std::vector<std::string> moves;
+};
+
+TEST_F(Panels, NoOrderOfOpeningAndClosingLeavesTheClockStoppedWithNothingToStartItAgain) {
+    // The first two found faults: a crisis card put away before its state began, which then waited for ever, and a
+    // glossary card left standing over the running map when the department it was opened in closed.
+    for (const int seed : {62, 124, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        std::string fault;
+        try {
+            fault = Walk(seed);
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
+        std::string walk;
+        for (const std::string& move : moves) walk += (walk.empty() ? "" : " | ") + move;
+        EXPECT_EQ(fault, "") << "seed " << seed << " in " << CurrentStateName() << " after: " << walk;
     }
 }
 

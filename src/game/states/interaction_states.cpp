@@ -90,6 +90,8 @@ void Game::StateCrisis::Enter() {
     StateGame::Enter();
     View<CrisisView>().onMinimized.Add(this, [this] { _nextState = &_flow.states().map; });
     View<HUDView>().DisableTaxButton();
+    // The card is up before this state begins, behind whatever held the map, and may have been put away already.
+    if (View<CrisisView>().isMinimized()) _nextState = &_flow.states().map;
 }
 
 void Game::StateCrisis::Exit() {

@@ -5,6 +5,7 @@
 #include "game_views/crisis/crisis_view.h"
 #include "game_views/finance/finance_view.h"
 #include "game_views/front/generic_message_view.h"
+#include "game_views/help/glossary_view.h"
 #include "game_views/help/help_view.h"
 #include "game_views/help/tutorial_view.h"
 #include "game_views/hud/hud_view.h"
@@ -110,8 +111,9 @@ void Game::StateMap::Exit() {
 }
 
 bool Game::StateMap::IsCovered() const {
-    return IsShown<TutorialView>() || IsShown<HelpView>() || IsShown<FinanceView>() || IsShown<DisconnectionView>() ||
-           IsShown<GenericMessageView>() || View<OverlayView>().isSettingsOpen();
+    // A glossary card can outlast the card or page it was opened from, and then it stands over the map.
+    return IsShown<TutorialView>() || IsShown<HelpView>() || IsShown<GlossaryView>() || IsShown<FinanceView>() ||
+           IsShown<DisconnectionView>() || IsShown<GenericMessageView>() || View<OverlayView>().isSettingsOpen();
 }
 
 // The clock follows what is on the screen, frame by frame, so no order of opening and closing can leave it stopped.

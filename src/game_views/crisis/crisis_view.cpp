@@ -100,6 +100,8 @@ void CrisisView::UpdateDescription() {
     _fullTextPage->SetOffered(ShowCutDescription(*_textContent, _textContent->Key(), BUDGET.ForScreen()));
 }
 
+bool CrisisView::isMinimized() const { return _animator->GetBool("Minimized"); }
+
 void CrisisView::HandleMinimize() {
     if (_animator->GetBool("Minimized")) return;
     _animator->SetBool("Minimized", true);

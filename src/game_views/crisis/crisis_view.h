@@ -28,6 +28,8 @@ public:
     void Show(const ContentCrisis* crisis);
     void Hide() override;
 
+    /// Whether the card has been put away to its tab.
+    bool isMinimized() const;
     void EnableMaximize();
     void DisableMaximize();
     /// `elapsed` is the share of the crisis's time that has gone, from 0 to 1.
