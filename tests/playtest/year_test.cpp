@@ -1,5 +1,6 @@
 #include <random>
 
+#include "framework/glossary/glossary_manager.h"
 #include "framework/localization/language_manager.h"
 #include "game_views/help/glossary_view.h"
 #include "game_views/help/help_view.h"
@@ -229,9 +230,14 @@ TEST_P(YearInEitherEdition, TheGuideTheTaxesTheLandAndTheBooksAreAllWorkedByTaps
     EXPECT_EQ(built, (Change{-structure->cost, structure->approval, structure->population}));
     ReachMap();
 
-    // The books and the settings, and the other language, with each of the year's views open.
-    const std::pair<const char*, Action> views[] = {
+    // The books and the settings, and the other language, with each of the year's views open: each view's own labels
+    // follow at once, as the string tables have them.
+    std::string term;
+    const std::tuple<const char*, std::function<std::vector<std::string>()>, Action> views[] = {
         {"Request",
+         [] {
+             return std::vector{Localize("Request/Accept"), Localize("Request/Reject"), Localize("Request/Wait")};
+         },
          [&] {
              Await(
                  [&] {
@@ -243,29 +249,56 @@ TEST_P(YearInEitherEdition, TheGuideTheTaxesTheLandAndTheBooksAreAllWorkedByTaps
                  60);
              AwaitState("StateResident");
          }},
-        {"Taxes", [&] { driver->TapWidget("Taxes"); }},
-        {"Help", [&] { driver->TapWidget("Help"); }},
-        {"Glossary",
+        {"FinanceView",
+         [] {
+             return std::vector{Localize("FinanceView/TaxAdjuster/Title"), Localize("FinanceView/Confirm")};
+         },
+         [&] { driver->TapWidget("Taxes"); }},
+        {"HelpView",
+         [] {
+             return std::vector{Localize("HelpView/Gameplay"), Localize("HelpView/Close"),
+                                Localize("HelpView/Goal/Title")};
+         },
+         [&] { driver->TapWidget("Help"); }},
+        {"GlossaryView",
+         [&] {
+             return std::vector{Localize("GlossaryView/Header"), Localize("GlossaryView/Close"),
+                                GlossaryManager::Instance->Current()->Get(term)->Terms.front()};
+         },
          [&] {
              driver->TapWidget("Help");
              driver->Step(1);
              for (const ScreenReport::Widget& widget : driver->Look().widgets) {
-                 if (widget.kind == "link") return driver->Tap(widget.rect.center());
+                 if (widget.kind == "link") {
+                     term = widget.text;
+                     return driver->Tap(widget.rect.center());
+                 }
              }
          }},
     };
-    for (const auto& [view, open] : views) {
+    const auto isShown = [&](std::string_view view, const std::string& text) {
+        return std::ranges::any_of(driver->Look().widgets, [&](const ScreenReport::Widget& widget) {
+            return widget.path.find("/" + std::string(view)) != std::string::npos && widget.text == text;
+        });
+    };
+    for (const auto& [view, labels, open] : views) {
         SCOPED_TRACE(view);
         driver->Step(2);
         open();
         driver->Step(1);
-        if (std::string_view(view) == "Glossary") EXPECT_TRUE(ViewManager::IsShown<GlossaryView>());
-        const std::string before = LanguageManager::Instance->Current().languageCode().ToString();
+        const std::vector<std::string> before = labels();
+        for (const std::string& label : before) EXPECT_TRUE(isShown(view, label)) << label;
+        const std::string language = LanguageManager::Instance->Current().languageCode().ToString();
         driver->TapWidget("Settings");
         driver->TapWidget("Language");
         driver->Step(1);
-        EXPECT_NE(LanguageManager::Instance->Current().languageCode().ToString(), before);
+        EXPECT_NE(LanguageManager::Instance->Current().languageCode().ToString(), language);
         EXPECT_TRUE(driver->FindWidget(Localize("Core/Settings/Done")));
+        const std::vector<std::string> after = labels();
+        for (size_t i = 0; i < after.size(); ++i) {
+            EXPECT_NE(after[i], before[i]);
+            EXPECT_TRUE(isShown(view, after[i])) << after[i] << " in place of " << before[i];
+        }
         driver->TapWidget("Done");
         ReachMap();
     }
