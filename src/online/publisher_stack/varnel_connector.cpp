@@ -21,12 +21,14 @@ JsonNode WithoutSecrets(JsonNode body) {
 
 }  // namespace
 
-JsonNode VarnelConnector::PersistentData::ToJson() const {
-    return JsonNode().Set("cookie", m_Cookie).Set("session", m_Session).Set("displayName", m_DisplayName);
+JsonNode VarnelConnector::PersistentData::CopyTo(JsonNode object) const {
+    return object.Set("cookie", m_Cookie).Set("session", m_Session).Set("displayName", m_DisplayName);
 }
 
-VarnelConnector::PersistentData VarnelConnector::PersistentData::FromJson(const JsonNode& json) {
-    return {json["cookie"].AsText(), json["session"].AsText(), json["displayName"].AsText()};
+void VarnelConnector::PersistentData::CopyFrom(const JsonNode& object) {
+    m_Cookie = object["cookie"].AsText();
+    m_Session = object["session"].AsText();
+    m_DisplayName = object["displayName"].AsText();
 }
 
 void VarnelConnector::Describe(Fields& fields) {
@@ -38,11 +40,11 @@ void VarnelConnector::Describe(Fields& fields) {
 void VarnelConnector::OnCreate() {
     RestConnector::OnCreate();
     const std::optional<JsonNode> stored = JsonNode::Parse(Preferences::GetString(_persistentDataKey));
-    if (stored) m_PersistentData = PersistentData::FromJson(*stored);
+    if (stored) m_PersistentData.CopyFrom(*stored);
 }
 
 void VarnelConnector::StoreRecord() const {
-    Preferences::SetString(_persistentDataKey, m_PersistentData.ToJson().ToString());
+    Preferences::SetString(_persistentDataKey, m_PersistentData.CopyTo().ToString());
 }
 
 void VarnelConnector::LoadConfig(Callback onSuccess, Callback onFailure) {
@@ -72,7 +74,7 @@ DateTime VarnelConnector::now() const { return Application::utcNow(); }
 
 std::string VarnelConnector::cookie(bool) const {
     const PersistentData& record = m_PersistentData;
-    if (!_sendsCookie || record.m_Cookie.empty() || record.m_Session.empty()) return "";
+    if (!_sendsCookie || !record.HasCookie() || !record.HasSession()) return "";
     return record.m_Cookie + "=" + record.m_Session;
 }
 
@@ -106,7 +108,7 @@ VarnelConnector::CallResult VarnelConnector::HandleLoginRefused(const std::strin
 }
 
 void VarnelConnector::ForgetLogin() {
-    m_PersistentData = {};
+    m_PersistentData.ClearAll();
     Preferences::DeleteKey(_persistentDataKey);
 }
 

@@ -10,8 +10,14 @@ class VarnelConnector : public RestConnector {
 public:
     /// The login record, stored as one JSON text.
     struct PersistentData {
-        JsonNode ToJson() const;
-        static PersistentData FromJson(const JsonNode& json);
+        bool HasCookie() const { return !m_Cookie.empty(); }
+        bool HasSession() const { return !m_Session.empty(); }
+        bool HasDisplayName() const { return !m_DisplayName.empty(); }
+        void ClearAll() { *this = {}; }
+        /// Writes the three members into the object, in their order, and gives it back.
+        JsonNode CopyTo(JsonNode object = {}) const;
+        /// A member that is missing reads as empty.
+        void CopyFrom(const JsonNode& object);
 
         std::string m_Cookie;
         std::string m_Session;
