@@ -154,6 +154,33 @@ TEST_F(GameWireTest, SendsItsStoredLoginWithTheConnectAloneAndLogsOutWithoutACal
     EXPECT_EQ(CookieOf(last()), "") << "the cookie's name is kept, but not the session";
 }
 
+TEST_F(GameWireTest, HearsOfALoginForAStoredSessionAndForEveryAccountThatLogsIn) {
+    int logins = 0;
+    connector->onLogin.Add(this, [&] { ++logins; });
+    const auto connect = [&] {
+        connector->Connect({}, {});
+        Answer(R"({"sessid":"7abc","user":{"uid":"12"}})");
+        EXPECT_TRUE(connector->isLoggedIn());
+    };
+    connect();
+    EXPECT_EQ(logins, 0) << "a user that this device never stored";
+    connector->Disconnect();
+
+    Preferences::SetString(connector->sessionKey(), "7abc");
+    connect();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(connector->isVerified());
+
+    connector->Login("uma", "secret", {}, {});
+    Answer(R"({"sessid":"7u","session_name":"SESS","user":{"uid":"13","name":"Uma","roles":{"10":"unverified"}}})");
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(connector->uid(), 13);
+    EXPECT_FALSE(connector->isVerified());
+    EXPECT_EQ(Preferences::GetString(connector->sessionKey()), "7abc");
+    EXPECT_FALSE(Preferences::HasKey(connector->displayNameKey()));
+    EXPECT_FALSE(Preferences::HasKey("cookie"));
+}
+
 TEST_F(GameWireTest, SendsOneCallAtATimeAndAFollowUpFirst) {
     Play(*connector);
     connector->StartHeartbeat();
