@@ -122,6 +122,8 @@ public:
     CameraController& camController() const { return *_camController; }
     StaticMapRenderer& staticMapRenderer() const { return *_staticMapRenderer; }
     Color zombieTint() const { return _zombieTint; }
+    /// The most residents with requests that the clock lets onto the map at once.
+    int maxResidents() const { return _maxResidents; }
 
     // Meters and rules, in game_rules.cpp. Funds stay at 0 or above, population at its minimum or above, approval
     // from 0 to 100, and tax rates from 0 to 1 in whole hundredths.

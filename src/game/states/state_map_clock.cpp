@@ -108,13 +108,15 @@ void Game::StateMap::ReleaseDueResidents() {
 }
 
 void Game::StateMap::SpawnWithRequest() {
+    // An empty deck sends nobody, so it takes no place.
     const std::optional<std::string> id = _game.GetRequest();
     if (!id) return;
+    // A resident who finds no way in keeps the place, and the request, for the rest of the year.
+    ++_residentCount;
     const ContentRequest& request = *_game.content.GetRequest(*id);
     Resident* resident = map().SpawnResident(request.bobbleVOGender);
     if (!resident) return Log::Warning("[Game] Unable to spawn new resident");
 
-    ++_residentCount;
     session().GetRequest(*id).headId = resident->GetParts().front()->id();
     resident->onIgnored.Add(this, &StateMap::HandleResidentIgnored);
     resident->onRecycled.Add(this, &StateMap::HandleResidentRecycled);
