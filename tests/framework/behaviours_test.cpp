@@ -53,6 +53,13 @@ TEST_F(BehavioursTest, ThePointerTestCanBeHeldToOneCanvas) {
     EXPECT_TRUE(Utils::Util::IsPointerOverUIObject(front, {10, 10}));
 }
 
+TEST_F(BehavioursTest, TheSearchForAChildGoesDownTheFirstBranchBeforeTheNext) {
+    Node& root = Build(R"(<Node name="Root"><Node><Node name="Twin"/></Node><Node name="Twin"/></Node>)");
+    EXPECT_EQ(Utils::Util::FindChildRecursively(root, "Root"), &root);
+    EXPECT_EQ(Utils::Util::FindChildRecursively(root, "Twin"), root.children()[0]->children()[0]);
+    EXPECT_EQ(Utils::Util::FindChildRecursively(root, "twin"), nullptr);
+}
+
 TEST_F(BehavioursTest, AStateEndsOncePerEntryAndWaitsForAListener) {
     Animator& animator =
         *Build(R"(<Node><Animator><State name="Wave" listener="Wave" duration="0.2"/></Animator></Node>)")

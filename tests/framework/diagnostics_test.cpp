@@ -1,5 +1,6 @@
 #include "framework/toolkit/diagnostics.h"
 
+#include "engine/platform/application.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/util/log.h"
@@ -39,6 +40,10 @@ TEST_F(Diagnostics, MarksStayForTheirDuration) {
     DebugDrawCross({}, 1, Color::White(), 1);
     DebugDrawCircle({}, 1, Color::White(), 2, 0.6f);
     DebugDrawCircle({}, 1, Color::White(), 2, 1.5f);
+    if (!Application::isDevelopmentBuild()) {  // A shipped build draws none.
+        EXPECT_EQ(lineCount(), 0);
+        return;
+    }
     EXPECT_EQ(lineCount(), 3);
     RunFor(1.5f);
     EXPECT_EQ(lineCount(), 1);

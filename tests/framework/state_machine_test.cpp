@@ -81,6 +81,28 @@ TEST_F(TimerTest, LoopingDropsTheOvershoot) {
     EXPECT_THAT(completions, ElementsAre(0));
 }
 
+TEST_F(TimerTest, ATimeWrittenPastTheEndFinishesOnTheNextStepEvenWithoutTime) {
+    int starts = 0, stops = 0;
+    timer.onStart.Add(&owner, [&](Timer&) { ++starts; });
+    timer.onStop.Add(&owner, [&](Timer&) { ++stops; });
+    timer.Start();
+    timer.SetTime(3);
+    EXPECT_EQ(timer.time(), 1);
+    timer.Update(0);
+    EXPECT_THAT(updates, ElementsAre(1));
+    EXPECT_THAT(completions, ElementsAre(1));
+    timer.Stop();
+    timer.Start();
+    timer.Start();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(stops, 0);
+
+    timer.Reset(0, false);
+    EXPECT_EQ(timer.percent(), 0);
+    timer.Update(0.4f);
+    EXPECT_THAT(completions, ElementsAre(1, 0));
+}
+
 TEST_F(TimerTest, AHandlerCanPutOffTheEnd) {
     timer.onUpdate.Add(&owner, [](Timer& self) { self.duration = 2; });
     timer.Update(5);
