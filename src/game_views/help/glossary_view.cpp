@@ -27,6 +27,8 @@ void GlossaryView::Describe(Fields& fields) {
     fields("glossarySortingOrder", glossarySortingOrder);
 }
 
+// Requests are answered for as long as the pop-up exists. It goes with the scene that holds it, so no other scene's
+// unloading (the front end drops its boot scene once the game's scenes are in) may leave the links dead.
 void GlossaryView::OnCreate() {
     if (!GlossaryManager::Instance) return;
     GlossaryManager::Instance->OnRequestGlossary.Add(this, &GlossaryView::HandleRequest);
