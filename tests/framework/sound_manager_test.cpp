@@ -35,6 +35,16 @@ TEST_F(SoundManagerTest, AnEndedSoundCompletesOnceAndItsHandleMovesOnToTheNextSo
     EXPECT_TRUE(SoundManager::ActiveSounds()[0].audioSource()->isPlaying());
 }
 
+TEST_F(SoundManagerTest, ASoundLiesInItsDirectoryWhetherOrNotThatEndsInASlash) {
+    const std::string directory = std::exchange(SoundManager::configuration.directory, "Sounds/");
+    EXPECT_EQ(SoundManager::ClipPath("click"), "Sounds/click");
+    SoundManager::PlaySFX("click");
+    SoundManager::configuration.directory = "Sounds";
+    EXPECT_EQ(SoundManager::ClipPath("click"), "Sounds/click");
+    SoundManager::configuration.directory = directory;
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(SoundManagerTest, FadesFollowTheirChannel) {
     SoundInterface music = SoundManager::PlayBG("music1").FadeIn(1);
     RunFor(0.5f);

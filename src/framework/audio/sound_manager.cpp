@@ -12,12 +12,12 @@ namespace {
 
 constexpr const char* POOLED_NAME = "[ POOLED ]";
 
-std::string PathOf(const std::string& soundName) {
-    const std::string& directory = SoundManager::configuration.directory;
+}  // namespace
+
+std::string SoundManager::ClipPath(const std::string& soundName) {
+    const std::string& directory = configuration.directory;
     return directory + (directory.ends_with('/') ? "" : "/") + soundName;
 }
-
-}  // namespace
 
 SoundManager& SoundManager::Ensure() {
     if (!I) {
@@ -140,7 +140,7 @@ Routine SoundManager::PreLoadRoutineAsync(std::string soundName, Action onComple
 Routine SoundManager::PreLoadGroupAsyncRoutine(std::vector<std::string> soundNames, Action onComplete) {
     // All are queued at once, so that a frame finishes as many as it has time for.
     std::vector<std::shared_ptr<const ResourceRequest<AudioClip>>> requests;
-    for (const std::string& name : soundNames) requests.push_back(Resources::LoadAsync<AudioClip>(PathOf(name)));
+    for (const std::string& name : soundNames) requests.push_back(Resources::LoadAsync<AudioClip>(ClipPath(name)));
     for (size_t i = 0; i < requests.size(); ++i) {
         while (!requests[i]->done) co_await NextFrame();
         Ensure().Remember(soundNames[i], requests[i]->asset);
@@ -151,14 +151,14 @@ Routine SoundManager::PreLoadGroupAsyncRoutine(std::vector<std::string> soundNam
 const std::shared_ptr<AudioClip>& SoundManager::Clip(const std::string& soundName) {
     if (!clipCache.contains(soundName)) {
         std::shared_ptr<AudioClip> clip;
-        LogExceptions([&] { clip = Resources::Load<AudioClip>(PathOf(soundName)); });
+        LogExceptions([&] { clip = Resources::Load<AudioClip>(ClipPath(soundName)); });
         Remember(soundName, std::move(clip));
     }
     return clipCache[soundName];
 }
 
 void SoundManager::Remember(const std::string& soundName, std::shared_ptr<AudioClip> clip) {
-    if (!clip) Log::Error("SoundManager Missing Asset: {}", PathOf(soundName));
+    if (!clip) Log::Error("SoundManager Missing Asset: {}", ClipPath(soundName));
     clipCache[soundName] = std::move(clip);
 }
 

@@ -44,6 +44,8 @@ public:
     static Routine PreLoadGroupAsyncRoutine(std::vector<std::string> soundNames, Action onComplete);
 
     static void UnloadClip(const std::string& soundName);
+    /// The resource path of a sound: the configured directory and the name, joined by one "/".
+    static std::string ClipPath(const std::string& soundName);
     /// Unless `immediate`, these two wait for the end of the next pass.
     static void UnloadAllInactiveClips(bool immediate);
     static void ClearInactiveSoundPool(bool immediate);

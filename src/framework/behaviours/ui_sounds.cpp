@@ -62,7 +62,7 @@ void UISounds::AddSounds() {
 void UISounds::Play(const Handle<Selectable>& control, const std::string& sound) const {
     if (!control || !control->node().activeInHierarchy() || sound.empty()) return;
     if (_source) {
-        _source->PlayOneShot(Resources::Load<AudioClip>(SoundManager::configuration.directory + "/" + sound));
+        _source->PlayOneShot(Resources::Load<AudioClip>(SoundManager::ClipPath(sound)));
     } else {
         SoundManager::PlaySFX(sound);
     }
