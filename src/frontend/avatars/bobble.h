@@ -14,11 +14,9 @@ public:
     virtual void SetFromInfo(const BobbleInfo& info) = 0;
     virtual void Refresh() = 0;
 
-    int BaseSortingOrder() const { return m_baseSortingOrder; }
     void SetBaseSortingOrder(int order);
 
-    /// The art looks to the left; facing right mirrors it.
-    void FaceLeft();
+    /// The art looks to the left; this mirrors it.
     void FaceRight();
 
     void Describe(Fields& fields) override;
@@ -51,7 +49,7 @@ public:
     void SetFromInfo(const BobbleInfo& info) override;
     void Refresh() override;
 
-    void FaceForward() { SetFacingForward(true); }
+    /// A figure faces forward until this.
     void FaceBackward() { SetFacingForward(false); }
 
     void Describe(Fields& fields) override;
