@@ -13,7 +13,6 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
     /// When false the pointer passes through to whatever is behind.
     bool blocksRaycasts() const { return _blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
     void Affect(CanvasState& state, const Placement& placement, CanvasPass pass) override;
     void Describe(Fields& fields) override;

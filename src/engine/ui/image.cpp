@@ -77,14 +77,6 @@ void Image::SetSprite(SpritePtr sprite) {
     OnFieldAnimated();
 }
 
-void Image::SetTexture(std::shared_ptr<Texture> texture) {
-    SetSprite(texture ? std::make_shared<const Sprite>(std::move(texture)) : nullptr);
-}
-
-void Image::SetNativeSize() {
-    if (_sprite) widget().SetSize(_sprite->size());
-}
-
 float Image::PreferredWidth() { return _sprite && !isSliced() ? _sprite->size().x : 0; }
 
 float Image::PreferredHeight(float width) {

@@ -14,10 +14,6 @@ public:
 
     const SpritePtr& sprite() const { return _sprite; }
     void SetSprite(SpritePtr sprite);
-    /// Shows a whole texture, such as a camera's.
-    void SetTexture(std::shared_ptr<Texture> texture);
-    /// Gives the widget the size at which the sprite was drawn.
-    void SetNativeSize();
 
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount; }

@@ -23,7 +23,6 @@ public:
     bool isFocused() const;
     void Focus();
     void Blur();
-    int caretPosition() const { return static_cast<int>(_editor.caret()); }
     void MoveCaretToEnd();
 
     /// Called for each keystroke while the field has the focus.

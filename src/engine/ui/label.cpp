@@ -28,14 +28,6 @@ void Label::SetRichText(bool rich) {
     if (std::exchange(_richText, rich) != rich) Invalidate();
 }
 
-void Label::SetStyle(const TextStyle& style) {
-    if (std::exchange(_style, style) != style) Invalidate();
-}
-
-void Label::SetFontSize(float size) {
-    if (std::exchange(_style.size, size) != size) Invalidate();
-}
-
 std::optional<std::string> Label::LinkAt(Vec2 pixel) {
     const Vec2 point = widget().PixelToLocal(pixel);
     const std::string* link = layout().LinkAt(point - TextRect().min());

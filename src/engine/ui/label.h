@@ -16,8 +16,6 @@ public:
     bool richText() const { return _richText; }
     void SetRichText(bool rich);
     const TextStyle& style() const { return _style; }
-    void SetStyle(const TextStyle& style);
-    void SetFontSize(float size);
 
     /// The id of the link at that screen pixel.
     std::optional<std::string> LinkAt(Vec2 pixel);

@@ -17,21 +17,10 @@ void RectTransform::SetAnchors(const Anchors& anchors) {
     if (std::exchange(_anchors, anchors) != anchors) Invalidate();
 }
 
-void RectTransform::SetPivot(Vec2 pivot) {
-    _pivot = Alignment{pivot};
-    Invalidate();
-}
-
 Transform RectTransform::ToPixels() {
     const Transform worldToPixels = CanvasStateAbove(node(), CanvasPass::Input).worldToPixels;
     UpdateLayout();
     return worldToPixels * node().localToWorld();
-}
-
-void RectTransform::MoveToPixel(Vec2 pixel) {
-    const Transform worldToPixels = CanvasStateAbove(node(), CanvasPass::Input).worldToPixels;
-    UpdateLayout();
-    node().SetPosition({worldToPixels.Inverse().Apply(pixel), node().position().z});
 }
 
 void RectTransform::Invalidate() {

@@ -35,14 +35,11 @@ public:
     void SetAnchors(const Anchors& anchors);
     /// Unless one is set, the middle of the anchors.
     Vec2 pivot() const { return _pivot ? _pivot->point : (_anchors.min + _anchors.max) / 2; }
-    void SetPivot(Vec2 pivot);
 
     /// From the node's space to screen pixels, through the canvas that it is on.
     Transform ToPixels();
     Rect PixelRect() { return ToPixels().Bounds(rect()); }
     Vec2 PixelToLocal(Vec2 pixel) { return ToPixels().Inverse().Apply(pixel); }
-    /// Sets the node's position so that its pivot shows at that pixel.
-    void MoveToPixel(Vec2 pixel);
 
     /// Says that something that bears on sizes has changed.
     void Invalidate();

@@ -13,7 +13,6 @@ public:
     bool IsInteractable() const;
 
     bool isHovered() const { return _hovered; }
-    bool isPressed() const { return _pressed; }
     /// Whether it changes its look under a pointer that is not pressed.
     void SetShowsHover(bool shows) { _showsHover = shows; }
 

@@ -15,12 +15,6 @@ void Slider::SetValueWithoutNotify(float value) {
     if (_knob) _knob->SetAnchors(Anchors::At({normalizedValue(), 0.5f}));
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointerDown(const PointerEvent& event) {
     Selectable::OnPointerDown(event);
     OnDrag(event);

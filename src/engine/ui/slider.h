@@ -11,9 +11,6 @@ public:
     float value() const { return _value; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
-    float minValue() const { return _min; }
-    float maxValue() const { return _max; }
-    void SetRange(float min, float max);
     float normalizedValue() const { return InverseLerp(_min, _max, _value); }
 
     void OnPointerDown(const PointerEvent& event) override;
