@@ -106,7 +106,6 @@ void Animator::Play(std::string_view state) {
 }
 
 const std::string& Animator::stateName(size_t layer) const { return _layers.at(layer).state().name; }
-float Animator::stateProgress(size_t layer) const { return _layers.at(layer).progress(); }
 
 bool Animator::HasListener(std::string_view name) const {
     for (const auto& layer : _controller->layers) {

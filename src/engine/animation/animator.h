@@ -37,7 +37,6 @@ public:
     /// Enters the state at the next update, whatever the transitions say.
     void Play(std::string_view state);
     const std::string& stateName(size_t layer = 0) const;
-    float stateProgress(size_t layer = 0) const;
 
     float speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }

@@ -32,7 +32,6 @@ public:
 
     /// Null for an unknown name.
     std::unique_ptr<Component> Create(std::string_view name) const { return Create(_components, name); }
-    bool IsComponent(std::string_view name) const { return _components.contains(name); }
 
     bool IsNodeElement(std::string_view name) const { return name == "Node" || _nodeElements.contains(name); }
     /// The component that comes with such an element; null for a plain <Node>.

@@ -86,11 +86,6 @@ void ParseField(const FieldText& field, Vec3& value) {
     value = {numbers[0], numbers.size() > 1 ? numbers[1] : numbers[0], numbers.size() > 2 ? numbers[2] : value.z};
 }
 
-void ParseField(const FieldText& field, Rect& value) {
-    const auto numbers = field.Numbers(4, 4);
-    value = {numbers[0], numbers[1], numbers[2], numbers[3]};
-}
-
 void ParseField(const FieldText& field, Color& value) {
     const auto words = SplitWords(field.text);
     const auto color = words.empty() || words.size() > 2 ? std::nullopt : ParseColor(words[0]);

@@ -37,8 +37,6 @@ void ParseField(const FieldText& field, float& value);
 void ParseField(const FieldText& field, Vec2& value);
 /// "x,y,z"; "x,y" and one number for both leave z alone.
 void ParseField(const FieldText& field, Vec3& value);
-/// "x,y,width,height"
-void ParseField(const FieldText& field, Rect& value);
 /// "#rrggbb" or "#rrggbbaa", optionally followed by an opacity: "@ink 0.4".
 void ParseField(const FieldText& field, Color& value);
 void ParseField(const FieldText& field, Layer& value);

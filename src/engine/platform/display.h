@@ -19,7 +19,6 @@ public:
     virtual ~Display() = default;
 
     virtual PixelSize size() const = 0;
-    virtual bool isFullScreen() const { return false; }
     virtual void SetResolution(PixelSize size) = 0;
 
     /// Whether an OpenGL ES 3 context is current.

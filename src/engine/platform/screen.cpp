@@ -11,6 +11,4 @@ Vec2 Screen::size() { return {static_cast<float>(width()), static_cast<float>(he
 
 float Screen::aspect() { return size().x / size().y; }
 
-bool Screen::isFullScreen() { return Platform::Get().display().isFullScreen(); }
-
 void Screen::SetResolution(int width, int height) { Platform::Get().display().SetResolution({width, height}); }

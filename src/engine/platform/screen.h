@@ -9,7 +9,6 @@ public:
     static int height();
     static Vec2 size();
     static float aspect();
-    static bool isFullScreen();
 
     /// Asks for a surface of this size. Whether it fills the screen stays as it is.
     static void SetResolution(int width, int height);

@@ -31,7 +31,6 @@ void Wait::await_suspend(coro::coroutine_handle<>) {
 Wait NextFrame() { return {}; }
 Wait EndOfFrame() { return {Wait::Kind::EndOfFrame, 0, {}}; }
 Wait Seconds(float seconds) { return {Wait::Kind::Seconds, seconds, {}}; }
-Wait UnscaledSeconds(float seconds) { return {Wait::Kind::UnscaledSeconds, seconds, {}}; }
 Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, std::move(condition)}; }
 
 bool RoutineHandle::running() const { return _task && !_task->stopped && _task->owner; }

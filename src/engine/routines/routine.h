@@ -52,7 +52,7 @@ private:
 
 /// What a suspended routine is waiting for.
 struct [[nodiscard]] Wait {
-    enum class Kind { NextFrame, EndOfFrame, Seconds, UnscaledSeconds, Condition };
+    enum class Kind { NextFrame, EndOfFrame, Seconds, Condition };
 
     Kind kind = Kind::NextFrame;
     float seconds = 0;
@@ -68,7 +68,6 @@ Wait NextFrame();
 Wait EndOfFrame();
 /// At least until the next frame.
 Wait Seconds(float seconds);
-Wait UnscaledSeconds(float seconds);
 /// Tested at once, and then once a frame.
 Wait Until(std::function<bool()> condition);
 

@@ -16,7 +16,6 @@ bool IsDue(Wait& wait) {
         case Wait::Kind::NextFrame: return true;
         case Wait::Kind::EndOfFrame: return false;
         case Wait::Kind::Seconds: return (wait.seconds -= Time::deltaTime()) <= TIME_TOLERANCE;
-        case Wait::Kind::UnscaledSeconds: return (wait.seconds -= Time::unscaledDeltaTime()) <= TIME_TOLERANCE;
         case Wait::Kind::Condition: return wait.condition();
     }
     return true;

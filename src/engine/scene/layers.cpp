@@ -21,5 +21,3 @@ Layer::Layer(std::string_view name) {
     }
     throw std::length_error("There is no room for another layer: " + std::string(name));
 }
-
-std::string_view Layer::name() const { return Names()[_index]; }

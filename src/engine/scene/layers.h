@@ -12,7 +12,6 @@ public:
     Layer(std::string_view name);
     Layer(const char* name) : Layer(std::string_view(name)) {}
 
-    std::string_view name() const;
     uint32_t bit() const { return 1u << _index; }
     bool operator==(const Layer&) const = default;
 

@@ -13,7 +13,6 @@ int ToInt(float whole) {
 
 int RoundToInt(float value) { return ToInt(std::nearbyint(value)); }
 int FloorToInt(float value) { return ToInt(std::floor(value)); }
-int CeilToInt(float value) { return ToInt(std::ceil(value)); }
 
 Transform Transform::From(Vec3 position, float rotation, Vec3 scale) {
     if (rotation == 0) return {{scale.x, 0}, {0, scale.y}, position, scale.z};

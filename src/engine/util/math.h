@@ -15,7 +15,6 @@ constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
 /// To the nearest whole number, halves to the even neighbour; saturates, and gives 0 for NaN.
 int RoundToInt(float value);
 int FloorToInt(float value);
-int CeilToInt(float value);
 
 /// The nearest value that an int can hold.
 constexpr int Saturate(int64_t value) { return static_cast<int>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }

@@ -85,8 +85,6 @@ PixelSize SdlWindow::size() const {
     return size;
 }
 
-bool SdlWindow::isFullScreen() const { return SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN; }
-
 void SdlWindow::SetResolution(PixelSize size) {
     SDL_SetWindowSize(_window, static_cast<int>(size.width / pixelRatio()),
                       static_cast<int>(size.height / pixelRatio()));

@@ -22,7 +22,6 @@ public:
     ~SdlWindow() override;
 
     PixelSize size() const override;
-    bool isFullScreen() const override;
     void SetResolution(PixelSize size) override;
     bool hasContext() const override { return true; }
     bool isVisible() const override;
