@@ -26,7 +26,6 @@ public:
     /// Where the camera goes when the player walks in.
     Vec3 zoomPoint() const;
     bool isTooltipExpanded() const { return _isTooltipExpanded; }
-    bool isInspectedBuilding() const { return _isInspectedBuilding; }
 
     void ShowTooltip();
     void HideTooltip();
