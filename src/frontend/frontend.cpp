@@ -1,7 +1,6 @@
 #include "frontend/frontend.h"
 
 #include "engine/data/fields.h"
-#include "engine/util/log.h"
 #include "framework/localization/language_manager.h"
 #include "frontend/panels/disconnected_ui.h"
 #include "frontend/panels/loader.h"
@@ -96,9 +95,7 @@ void Frontend::OfferRetry(DisconnectedNewUI& dialog) {
 }
 
 void Frontend::StartContinueGame() {
-    if (std::exchange(loading, true)) return;
-    Log::Info("Starting continue!!!!");
-    StartRoutine(ContinueGame());
+    if (!std::exchange(loading, true)) StartRoutine(ContinueGame());
 }
 
 Routine Frontend::ContinueGame() {
