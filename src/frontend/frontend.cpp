@@ -1,6 +1,7 @@
 #include "frontend/frontend.h"
 
 #include "engine/data/fields.h"
+#include "engine/util/log.h"
 #include "framework/localization/language_manager.h"
 #include "frontend/panels/disconnected_ui.h"
 #include "frontend/panels/loader.h"
@@ -95,7 +96,9 @@ void Frontend::OfferRetry(DisconnectedNewUI& dialog) {
 }
 
 void Frontend::StartContinueGame() {
-    if (!std::exchange(loading, true)) StartRoutine(ContinueGame());
+    if (std::exchange(loading, true)) return;
+    Log::Info("Starting continue!!!!");
+    StartRoutine(ContinueGame());
 }
 
 Routine Frontend::ContinueGame() {

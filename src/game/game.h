@@ -138,6 +138,8 @@ public:
     void ChangeFunds(int delta, const TextFunction& message);
     void ChangePopulation(int delta, bool isPenalty, const TextFunction& message);
     void ChangeApproval(int delta, bool isPenalty, const TextFunction& message);
+    void ChangeSalesTax(float delta) { SetSalesTax(session.salesTax + delta); }
+    void ChangePropertyTax(float delta) { SetPropertyTax(session.propertyTax + delta); }
     /// Sets both rates, and moves approval by what residents make of the change.
     void ApplyTaxChange(float sales, float property);
     void SetCrisis(std::optional<CrisisType> crisis);

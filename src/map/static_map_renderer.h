@@ -15,6 +15,7 @@ class StaticMapRenderer : public Component {
 public:
     /// With `renderAll`, buildings and people are baked in too.
     void UpdateTexture(bool renderAll);
+    void SetStaticObjects(std::vector<Handle<Node>> objects) { _staticObjects = std::move(objects); }
 
     void Describe(Fields& fields) override;
 

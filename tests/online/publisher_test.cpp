@@ -286,7 +286,7 @@ TEST_F(PublisherTest, ThePartnerStepsFollowThePageAndEndWhenRefused) {
     answer("Save_Success");
     EXPECT_TRUE(created);
     EXPECT_FALSE(refused);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Multiple simultaneous requests")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Multiple simutaneous requests")));
 
     using Call = HeadlessPlatform::PageCall;
     EXPECT_THAT(platform().pageCalls,

@@ -31,6 +31,8 @@ void BobbleRig::SetBaseSortingOrder(int order) {
     Refresh();
 }
 
+void BobbleRig::FaceLeft() { m_rootAnchor->SetLocalScale({1, 1, 1}); }
+
 void BobbleRig::FaceRight() { m_rootAnchor->SetLocalScale({-1, 1, 1}); }
 
 void BobbleRig::LayOut(const Slot& slot, const BobbleRootInfo::Part& part) const {

@@ -14,9 +14,11 @@ public:
     virtual void SetFromInfo(const BobbleInfo& info) = 0;
     virtual void Refresh() = 0;
 
+    int BaseSortingOrder() const { return m_baseSortingOrder; }
     void SetBaseSortingOrder(int order);
 
-    /// The art looks to the left; this mirrors it.
+    /// The art looks to the left; facing right mirrors it.
+    void FaceLeft();
     void FaceRight();
 
     void Describe(Fields& fields) override;
@@ -49,7 +51,7 @@ public:
     void SetFromInfo(const BobbleInfo& info) override;
     void Refresh() override;
 
-    /// A figure faces forward until this.
+    void FaceForward() { SetFacingForward(true); }
     void FaceBackward() { SetFacingForward(false); }
 
     void Describe(Fields& fields) override;

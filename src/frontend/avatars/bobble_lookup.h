@@ -72,6 +72,8 @@ public:
     using IBobbleLookup::operator[];
     const T& operator[](FNVHash hash) const { return Get(hash); }
     const T& Get(FNVHash hash) const { return static_cast<const T&>(Find(hash).Value()); }
+    /// Null for an unknown hash.
+    const T* TryGet(FNVHash hash) const { return Contains(hash) ? &Get(hash) : nullptr; }
 };
 
 }  // namespace Varnel

@@ -89,6 +89,13 @@ void BobbleMgr::ReleasePalette(IPalette* palette) {
     if (palette && Initialized()) m_singleton->m_palettes->Release(dynamic_cast<Palette&>(*palette));
 }
 
+void BobbleMgr::ForceRefresh() {
+    BobbleMgr& manager = Current();
+    for (const auto& palette : *manager.m_palettes) {
+        if (palette && palette->ReferenceCount() > 0) manager.WritePalette(*palette);
+    }
+}
+
 std::unique_ptr<Palette> BobbleMgr::ConstructPalette(uint16_t index, const BobbleInfo& info) const {
     auto material = std::make_shared<Material>(m_gradientMapShader);
     material->SetTexture(Palette::GRADIENT_MAP, m_paletteAtlas);

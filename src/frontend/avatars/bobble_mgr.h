@@ -36,6 +36,9 @@ public:
     static void ReleasePalette(IPalette* palette);
     static void ReleaseFlattened(IBobbleTexture* texture);
 
+    /// Writes the row of every palette in use again.
+    static void ForceRefresh();
+
     /// Changed rows go to the graphics card together, when the atlas is next drawn with.
     Texture& paletteAtlas() const { return *m_paletteAtlas; }
 

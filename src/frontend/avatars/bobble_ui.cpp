@@ -23,6 +23,11 @@ void BobbleUI::SetDrawMode(DrawingMode mode) {
     Refresh();
 }
 
+void BobbleUI::SetFreeMemoryOnDisable(bool free) {
+    m_freeMemoryOnDisable = free;
+    if (free && !isActiveAndEnabled()) ReleaseTexture();
+}
+
 void BobbleUI::Refresh() {
     Initialize();
     ReleaseTexture();

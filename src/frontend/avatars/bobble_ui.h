@@ -18,6 +18,9 @@ public:
 
     DrawingMode DrawMode() const { return m_drawMode; }
     void SetDrawMode(DrawingMode mode);
+    /// Whether the picture goes back to the manager while this is disabled.
+    bool FreeMemoryOnDisable() const { return m_freeMemoryOnDisable; }
+    void SetFreeMemoryOnDisable(bool free);
 
     /// Null until the component is created or first refreshed.
     Image* Graphic() const { return m_image; }
@@ -35,7 +38,6 @@ private:
     void ReleaseTexture();
 
     DrawingMode m_drawMode = DrawingMode::EntireBobble;
-    /// Whether the picture goes back to the manager while this is disabled.
     bool m_freeMemoryOnDisable = true;
     BobbleInfo m_currentInfo;
     Handle<Image> m_image;

@@ -12,6 +12,8 @@ namespace Varnel::UI {
 
 class Loader : public UIRoot {
 public:
+    float FadeDuration() const { return fadeDuration; }
+
     /// Progress runs from 0 to 1.
     void SetProgress(const LocalizationKey& key, float progress);
     /// The plain text is shown only if the panel has no loading messages of its own.

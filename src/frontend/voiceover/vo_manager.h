@@ -31,6 +31,7 @@ public:
     bool forceVODisabled = false;
 
     bool IsVOEnabled() const override { return isLanguageValidForVO && !forceVODisabled; }
+    const std::vector<std::string>& ValidVOLanguageCodes() const { return validVOLanguageCodes; }
 
     /// For the caller to run. While voice-over is off it reports nothing.
     Routine LoadVoiceOver(std::string key, ClipCallback successCallback = {}, Action failureCallback = {});

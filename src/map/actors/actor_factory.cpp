@@ -131,6 +131,14 @@ Resident* ActorFactory::CreateRandomResident(const PartIds& ignoreParts, GenderT
     return nullptr;
 }
 
+Resident* ActorFactory::CloneResident(const Resident& resident) {
+    const ActorParts& parts = resident.GetParts();
+    Resident* clone = GetResident();
+    if (!clone || AssembleActor(*clone, parts.at(0)->id(), parts.at(1)->id(), parts.at(2)->id())) return clone;
+    RecycleActor(*clone);
+    return nullptr;
+}
+
 void ActorFactory::RecyclePart(ActorPart* part) {
     if (!part) return;
     Stow(part->node(), *_poolParts);

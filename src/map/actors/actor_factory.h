@@ -34,6 +34,7 @@ public:
     Resident* GetResident();
     /// Null when no resident or no clothes are to be had.
     Resident* CreateRandomResident(const PartIds& ignoreParts, GenderType gender);
+    Resident* CloneResident(const Resident& resident);
 
     void RecyclePart(ActorPart* part);
     void RecycleParts(const ActorParts& parts);

@@ -92,6 +92,10 @@ std::optional<Waypoints::Path> MapActor::GetPathToPosition(Vec2 targetPosition) 
     return Waypoints::FindPathBetween(graph(), position(), targetPosition);
 }
 
+void MapActor::GotoPosition(Vec2 targetPosition, float speed) {
+    if (auto route = GetPathToPosition(targetPosition)) FollowPath(std::move(*route), speed);
+}
+
 void MapActor::StopFollowingPath() {
     path.reset();
     PlayIdle();

@@ -32,6 +32,7 @@ public:
     void GotoWaypoint(Waypoints::Waypoint* target, float speed);
     /// The way to the point of the roads that is nearest to the target.
     std::optional<Waypoints::Path> GetPathToPosition(Vec2 targetPosition) const;
+    void GotoPosition(Vec2 targetPosition, float speed);
     void StopFollowingPath();
 
     void EnableHighlight();

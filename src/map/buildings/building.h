@@ -26,6 +26,7 @@ public:
     /// Where the camera goes when the player walks in.
     Vec3 zoomPoint() const;
     bool isTooltipExpanded() const { return _isTooltipExpanded; }
+    bool isInspectedBuilding() const { return _isInspectedBuilding; }
 
     void ShowTooltip();
     void HideTooltip();

@@ -138,7 +138,7 @@ Utils::FSM::State* Resident::StateFollowing::Update() {
     const Vec2 heading = (*player.path)[player.pathIndex] - player.position();
     if (Dot(toPlayer, heading) <= 0 || toPlayer.length() <= gap) return nullptr;
 
-    Waypoints::Path route = *player.path;
+    Waypoints::Path route = player.path->Clone();
     if (route.length() > 1) {
         route.CutBack(gap);
     } else {

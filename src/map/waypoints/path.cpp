@@ -27,6 +27,11 @@ void Path::RemovePosition(int index) {
     _positions.erase(_positions.begin() + index);
 }
 
+void Path::AddPosition(Vec2 position, int index) {
+    CheckIndex(index, length() + 1);
+    _positions.insert(_positions.begin() + index, position);
+}
+
 void Path::CutBack(float distance) {
     while (length() > 1) {
         Vec2& last = _positions.back();

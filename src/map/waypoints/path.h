@@ -18,8 +18,12 @@ public:
     Vec2 operator[](int index) const { return _positions.at(index); }
     const std::vector<Vec2>& positions() const { return _positions; }
 
+    Path Clone() const { return *this; }
+    void Clear() { _positions.clear(); }
     void RemovePosition(int index);
     void AddPosition(Vec2 position) { _positions.push_back(position); }
+    /// Inserts before the index; `length()` appends.
+    void AddPosition(Vec2 position, int index);
 
     /// Makes the path end that much earlier, measured along it. The first point always stays.
     void CutBack(float distance);

@@ -74,6 +74,11 @@ WaypointList WaypointManager::GetWaypointsWithFlags(const FlagList& flags, const
     return matches;
 }
 
+Waypoint* WaypointManager::GetWaypointWithFlags(const FlagList& flags, const WaypointList& waypoints) {
+    const WaypointList matches = GetWaypointsWithFlags(flags, waypoints, true);
+    return matches.empty() ? nullptr : matches.front();
+}
+
 WaypointList WaypointManager::GetConnectedWaypoints(const Waypoint& start, int level, bool includeInactive) {
     const WaypointList neighbours = includeInactive
                                         ? WaypointList(start.connections().begin(), start.connections().end())
@@ -97,6 +102,10 @@ Waypoint* WaypointManager::GetWaypointByName(std::string_view name) const {
 void WaypointManager::ConnectWaypoints(Waypoint& waypoint1, Waypoint& waypoint2) {
     Link(waypoint1, waypoint2);
     Link(waypoint2, waypoint1);
+}
+
+void WaypointManager::ConnectWaypointList(Waypoint& waypoint, const WaypointList& list) {
+    for (Waypoint* other : list) ConnectWaypoints(waypoint, *other);
 }
 
 }  // namespace Waypoints

@@ -32,13 +32,20 @@ public:
     static WaypointList GetWaypointsWithFlags(const FlagList& flags, const WaypointList& waypoints,
                                               bool includeInactive);
 
+    /// The first match, active or not.
+    Waypoint* GetWaypointWithFlags(const FlagList& flags) const { return GetWaypointWithFlags(flags, _waypoints); }
+    static Waypoint* GetWaypointWithFlags(const FlagList& flags, const WaypointList& waypoints);
+
     /// The neighbours, and theirs down to `level` more links. Repeats, and `start` itself, are left in.
     static WaypointList GetConnectedWaypoints(const Waypoint& start, int level, bool includeInactive = false);
 
+    /// Throws std::out_of_range for an unknown id.
+    Waypoint& GetWaypointById(int id) const { return *_waypoints.at(id); }
     Waypoint* GetWaypointByName(std::string_view name) const;
     int GenerateId() { return ++_lastId; }
 
     static void ConnectWaypoints(Waypoint& waypoint1, Waypoint& waypoint2);
+    static void ConnectWaypointList(Waypoint& waypoint, const WaypointList& list);
 
 private:
     WaypointList _waypoints;

@@ -51,7 +51,7 @@ bool PageBridge::SendRequest(const std::string& function, const std::string& arg
         return false;
     }
     if (_requestInProgress) {
-        Log::Error("[PlexaConnector] Multiple simultaneous requests are not supported");
+        Log::Error("[PlexaConnector] Multiple simutaneous requests not supported!!");
         return false;
     }
     CallPage(function, argument, std::move(onSuccess), std::move(onFailure));

@@ -89,6 +89,12 @@ std::optional<JsonNode> RestConnector::ReadConfig(const std::string& text) {
     return std::nullopt;
 }
 
+RestConnector::CallResult RestConnector::LogConfigFailure(const std::string& error) {
+    if (error.empty()) return Connect_Failure(EMPTY_RESPONSE);
+    Log::Error("[VarnelConnector] LoadConfig failed:{}", error);
+    return CallResult::Error_Unknown;
+}
+
 JsonNode RestConnector::Joined(JsonNode first, const JsonNode& second) {
     for (const std::string& key : second.keys()) first.Set(key, second[key]);
     return first;

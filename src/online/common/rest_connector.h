@@ -100,10 +100,12 @@ protected:
     static std::string Trusted(std::string url);
     /// Sends the call, or queues it behind the one in flight.
     void CallMethod(Request request);
+    bool requestInProgress() const { return _inFlight.has_value(); }
     /// Where a failed connect and most empty replies lead: the user is dropped, though the stored login stays.
     CallResult Connect_Failure(const std::string& error);
     /// The object in a configuration text; nothing, after Connect_Failure, when it names no signing domain.
     std::optional<JsonNode> ReadConfig(const std::string& text);
+    CallResult LogConfigFailure(const std::string& error);
     /// The members of one object followed by those of the other.
     static JsonNode Joined(JsonNode first, const JsonNode& second);
 

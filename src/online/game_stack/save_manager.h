@@ -39,6 +39,9 @@ public:
     /// Why the failure callback runs.
     Failure lastFailure() const { return _lastFailure; }
 
+    /// The success callback for a lost-connection dialog that a failed save has raised.
+    void HandleReconnection() { SaveGame(); }
+
 private:
     void OnCreate() override { instance = this; }
     void OnStart() override;

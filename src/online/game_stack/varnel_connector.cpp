@@ -33,13 +33,17 @@ void VarnelConnector::OnCreate() {
 }
 
 void VarnelConnector::LoadConfig(const std::string& fileName, Action onSuccess, Action onFailure) {
-    _configCaller = {Plain(onSuccess), Plain(onFailure)};
+    LoadConfigWebGL(std::move(onSuccess), std::move(onFailure));
     Log::Info("[VarnelConnector] Requesting config from {}/{}", Network::streamingAssetsPath(), fileName);
     Network::ReadStreamingAsset(fileName, this, [this](const HttpReply& file) {
         if (file.ok()) return LoadConfig_Success(file.body);
         Log::Error("[VarnelConnector] Config failed to load: {}", file.error);
         std::exchange(_configCaller, {}).Notify(CallResult::Error_Unknown);
     });
+}
+
+void VarnelConnector::LoadConfigWebGL(Action onSuccess, Action onFailure) {
+    _configCaller = {Plain(onSuccess), Plain(onFailure)};
 }
 
 void VarnelConnector::LoadConfig_Success(const std::string& text) {
@@ -49,6 +53,10 @@ void VarnelConnector::LoadConfig_Success(const std::string& text) {
         _url = LiveUrl();
     }
     std::exchange(_configCaller, {}).Notify(config ? CallResult::Success : CallResult::Error_Disconnected);
+}
+
+void VarnelConnector::LoadConfig_Failure(const std::string& error) {
+    std::exchange(_configCaller, {}).Notify(LogConfigFailure(error));
 }
 
 void VarnelConnector::Connect(Action onSuccess, Action onFailure) {

@@ -9,14 +9,17 @@ public:
     static inline Handle<VarnelConnector> instance;
 
     bool isVerified() const { return _isVerified; }
+    const std::string& Domain() const { return _domain; }
     const std::string& sessionKey() const { return _sessionKey; }
     /// What is stored under this key came from outside: escape it before it goes into rich text.
     const std::string& displayNameKey() const { return _displayNameKey; }
 
     /// Reads the signing domain from a file of the streaming folder.
     void LoadConfig(const std::string& fileName, Action onSuccess, Action onFailure);
-    /// Takes the text of that file.
+    /// Waits for somebody else to hand the configuration to one of the next two.
+    void LoadConfigWebGL(Action onSuccess, Action onFailure);
     void LoadConfig_Success(const std::string& text);
+    void LoadConfig_Failure(const std::string& error);
 
     // The operations of RestConnector, for callers that have no use for a result code.
 

@@ -61,6 +61,10 @@ VarnelConnector::CallResult VarnelConnector::LoadConfig_Success(const std::strin
     return _url.empty() ? CallResult::Error_Unknown : CallResult::Success;
 }
 
+void VarnelConnector::HeartbeatCanSkip(Callback onSuccess, Callback onFailure) {
+    if (!requestInProgress()) Heartbeat(std::move(onSuccess), std::move(onFailure));
+}
+
 void VarnelConnector::SaveGame(const std::string& data, Callback onSuccess, Callback onFailure) {
     if (isConnected()) _loadedSave = data;
     RestConnector::SaveGame(data, std::move(onSuccess), std::move(onFailure));

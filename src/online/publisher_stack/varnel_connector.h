@@ -12,6 +12,7 @@ public:
     struct PersistentData {
         bool HasCookie() const { return !m_Cookie.empty(); }
         bool HasSession() const { return !m_Session.empty(); }
+        bool HasDisplayName() const { return !m_DisplayName.empty(); }
         void ClearAll() { *this = {}; }
         /// Writes the three members into the object, in their order, and gives it back.
         JsonNode CopyTo(JsonNode object = {}) const;
@@ -29,7 +30,10 @@ public:
     void LoadConfig(Callback onSuccess, Callback onFailure);
     /// For a configuration that comes from elsewhere, with the members "domain" and "restUrl".
     CallResult LoadConfig_Success(const std::string& text);
+    CallResult LoadConfig_Failure(const std::string& error) { return LogConfigFailure(error); }
 
+    /// Does nothing, and runs neither callback, while another call is in flight.
+    void HeartbeatCanSkip(Callback onSuccess, Callback onFailure);
     /// The text also becomes the loaded save.
     void SaveGame(const std::string& data, Callback onSuccess, Callback onFailure);
 

@@ -50,6 +50,7 @@ public:
     RoutineHandle SaveData(const SaveStatePtr& inState, Ref<bool> ioSuccess);
     RoutineHandle LoadData(Ref<SaveStatePtr> ioState, Ref<bool> ioSuccess);
     RoutineHandle CompleteData(float inScore, Ref<bool> ioSuccess);
+    RoutineHandle RetryCompleteData(float inScore, Ref<bool> ioSuccess) { return CompleteData(inScore, ioSuccess); }
 
     void StartHeartbeat();
     void CancelHeartbeat();
