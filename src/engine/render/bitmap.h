@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,8 @@ struct Pixel {
 
     static Pixel From(Color color);
     static Pixel Premultiplied(Color color);
+    /// The colour channels scaled by opacity.
+    Pixel Premultiplied() const;
     bool operator==(const Pixel&) const = default;
 };
 
@@ -33,7 +37,20 @@ struct Bitmap {
     std::vector<Pixel> pixels;
 };
 
-/// Throws if the bytes are not a PNG file.
+/// The width and height that a PNG file's header gives, or zeros when the bytes do not start as a PNG file that can
+/// be read does.
+struct PngSize {
+    int width = 0;
+    int height = 0;
+};
+PngSize ReadPngSize(std::string_view file);
+
+/// Decodes a PNG file a band of rows at a time, top first, so that a large picture is never in memory whole while it
+/// is passed on. `take` gets the band's first row and its pixels, as many whole rows as fit; the width is the
+/// header's. Throws if the bytes are not a readable PNG file, possibly after some bands.
+void DecodePngBands(std::string_view file, bool premultiply,
+                    const std::function<void(int top, std::span<const Pixel> band)>& take);
+/// Throws if the bytes are not a readable PNG file.
 Bitmap DecodePng(std::string_view file);
 std::string EncodePng(const Bitmap& bitmap);
 std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);

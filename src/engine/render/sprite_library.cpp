@@ -26,16 +26,6 @@ std::vector<float> Numbers(std::string_view text, size_t count) {
     return FieldText{text, ORIGIN}.Numbers(count, count);
 }
 
-/// From the width and height in the file's header, without decoding it.
-size_t CountPngPixels(std::string_view file) {
-    const auto numberAt = [file](size_t offset) {
-        size_t number = 0;
-        for (const char byte : file.substr(offset, 4)) number = number << 8 | static_cast<uint8_t>(byte);
-        return number;
-    };
-    return file.size() < 24 ? 0 : numberAt(16) * numberAt(20);
-}
-
 }  // namespace
 
 class SpriteLibrary::Page : public Texture, public Object {
@@ -77,18 +67,23 @@ private:
         Renderer::Get().onContextReset.Raise();
     }
 
+    /// The picture goes to GL a band at a time, so that it is never in memory whole besides GL's own copy.
     void Upload() override {
-        Bitmap picture(1, 1);
         try {
             const std::string file = ReadFile();
-            _pixels = CountPngPixels(file);
-            SpriteLibrary::Get().MakeRoom(_pixels);  // Besides its own: until GL has it, it is in memory twice.
-            picture = DecodePng(file);
+            const PngSize size = ReadPngSize(file);
+            if (size.width == 0) throw std::runtime_error("Not a readable PNG file");
+            _pixels = size_t{1} * size.width * size.height;
+            SpriteLibrary::Get().MakeRoom(_pixels);
+            Allocate(size.width, size.height, nullptr);
+            DecodePngBands(file, true, [&](int top, std::span<const Pixel> band) {
+                ReplaceRows(top, size.width, static_cast<int>(band.size()) / size.width, band.data());
+            });
         } catch (const std::exception& error) {
             Log::Error("The atlas page '{}' cannot be loaded: {}", _name, error.what());
+            const Pixel clear;
+            Allocate(1, 1, &clear);
         }
-        picture.Premultiply();
-        Allocate(picture.width, picture.height, picture.pixels.data());
     }
 
     std::string _name;

@@ -92,6 +92,11 @@ void Texture::Allocate(int width, int height, const void* pixels) const {
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
+void Texture::ReplaceRows(int top, int width, int rows, const void* pixels) const {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GlFormat(_format), GL_UNSIGNED_BYTE, pixels);
+}
+
 void Texture::UploadChangedRows() {
     const int rows = _changedTo - _changedFrom;
     if (rows <= 0) return;
@@ -103,8 +108,7 @@ void Texture::UploadChangedRows() {
         for (size_t i = 0; i < doubled.size(); ++i) doubled[i] = bytes[i / 2];
         bytes = doubled.data();
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _changedFrom, _width, rows, GlFormat(_format), GL_UNSIGNED_BYTE, bytes);
+    ReplaceRows(_changedFrom, _width, rows, bytes);
     _changedFrom = _changedTo = 0;
 }
 

@@ -37,6 +37,8 @@ protected:
     virtual void Upload();
     /// Gives the bound GL texture its size, and its pixels unless they are null.
     void Allocate(int width, int height, const void* pixels) const;
+    /// Replaces whole rows of the bound GL texture, counted from the top, with tightly packed pixels.
+    void ReplaceRows(int top, int width, int rows, const void* pixels) const;
 
     GlObject _object{GlObject::Kind::Texture};
 

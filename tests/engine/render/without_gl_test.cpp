@@ -1,9 +1,13 @@
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
 #include "engine/data/data_element.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/util/random.h"
 #include "support/engine_test.h"
 
@@ -82,6 +86,95 @@ TEST(Bitmap, EncodesAndRefusesWhatIsNotAPicture) {
     EXPECT_THAT(EncodeJpeg(bitmap), testing::AllOf(testing::StartsWith("\xFF\xD8\xFF"), testing::EndsWith("\xFF\xD9")));
     EXPECT_THROW(DecodePng(png.substr(0, 40)), std::runtime_error);
     EXPECT_THROW(EncodePng({}), std::invalid_argument);
+}
+
+/// What the general decoder makes of the file, straight and premultiplied.
+std::pair<Bitmap, Bitmap> Reference(const std::string& png) {
+    Bitmap straight;
+    stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()),
+                                             &straight.width, &straight.height, nullptr, 4);
+    if (!decoded) return {};
+    const auto* pixels = reinterpret_cast<const Pixel*>(decoded);
+    straight.pixels.assign(pixels, pixels + static_cast<size_t>(straight.width) * straight.height);
+    stbi_image_free(decoded);
+    Bitmap premultiplied = straight;
+    premultiplied.Premultiply();
+    return {straight, premultiplied};
+}
+
+/// Decodes in bands, checking that they come top first and whole.
+Bitmap InBands(const std::string& png) {
+    const PngSize size = ReadPngSize(png);
+    Bitmap bitmap(size.width, size.height);
+    size_t next = 0;
+    DecodePngBands(png, true, [&](int top, std::span<const Pixel> band) {
+        EXPECT_EQ(size_t{1} * top * size.width, next);
+        EXPECT_EQ(band.size() % size.width, 0u);
+        std::copy(band.begin(), band.end(), bitmap.pixels.begin() + static_cast<ptrdiff_t>(next));
+        next += band.size();
+    });
+    EXPECT_EQ(next, bitmap.pixels.size());
+    return bitmap;
+}
+
+void ExpectDecodedAsByTheGeneralDecoder(const std::string& png) {
+    const auto [straight, premultiplied] = Reference(png);
+    ASSERT_FALSE(straight.pixels.empty());
+    EXPECT_EQ(ReadPngSize(png).width, straight.width);
+    EXPECT_TRUE(DecodePng(png).pixels == straight.pixels);
+    EXPECT_TRUE(InBands(png).pixels == premultiplied.pixels);
+}
+
+TEST(Bitmap, DecodesEachKindOfPngInBandsAsTheGeneralDecoderDoes) {
+    // Tall enough for several bands, and varied enough that every filter changes the bytes.
+    constexpr int WIDTH = 257, HEIGHT = 700;
+    Random::Seed(5);
+    std::vector<uint8_t> channels(size_t{4} * WIDTH * HEIGHT);
+    for (size_t i = 0; i < channels.size(); ++i) {
+        channels[i] = static_cast<uint8_t>(i % 4 == 3 && i % 7 == 0 ? 255 : (i / 4 % WIDTH) + Random::Range(0, 9));
+    }
+    const int forced = stbi_write_force_png_filter;
+    for (const int count : {1, 2, 3, 4}) {
+        for (const int filter : {0, 1, 2, 3, 4, -1}) {
+            SCOPED_TRACE(testing::Message() << count << " channels, filter " << filter);
+            stbi_write_force_png_filter = filter;
+            std::string png;
+            stbi_write_png_to_func(
+                [](void* file, void* bytes, int size) {
+                    static_cast<std::string*>(file)->append(static_cast<char*>(bytes), size);
+                },
+                &png, WIDTH, HEIGHT, count, channels.data(), 0);
+            ExpectDecodedAsByTheGeneralDecoder(png);
+        }
+    }
+    stbi_write_force_png_filter = forced;
+}
+
+TEST_F(WithoutGlTest, DecodesTheBakedAtlasPagesAsTheGeneralDecoderDoes) {
+    const std::vector<std::string> pages = Resources::Get().List("Sprites/sd");
+    ASSERT_FALSE(pages.empty());
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        ExpectDecodedAsByTheGeneralDecoder(Resources::Get().ReadFile(page).value());
+    }
+}
+
+TEST(Bitmap, RefusesADamagedPng) {
+    Bitmap bitmap(300, 300);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            bitmap.At(x, y) = {uint8_t(x), uint8_t(y), uint8_t(x ^ y), uint8_t(255 - x)};
+    }
+    const std::string png = EncodePng(bitmap);
+    const size_t data = png.find("IDAT") - 4;
+    // Its chunks are whole, but the compressed rows stop early.
+    const std::string shortened = png.substr(0, data) + std::string("\0\0\0\x14", 4) + png.substr(data + 4, 24) +
+                                  std::string(4, '\0') + png.substr(png.find("IEND") - 4);
+    for (const std::string& damaged : {png.substr(0, 30), png.substr(0, data + 40), shortened}) {
+        EXPECT_THROW(DecodePng(damaged), std::runtime_error);
+        EXPECT_THROW(DecodePngBands(damaged, true, [](int, std::span<const Pixel>) {}), std::runtime_error);
+    }
+    EXPECT_EQ(ReadPngSize("GIF89a").width, 0);
 }
 
 }  // namespace
