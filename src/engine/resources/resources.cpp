@@ -22,7 +22,12 @@ bool IsContainedPath(std::string_view path) {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
+    // Sized up front, for a string that grew as it went could take twice the file's size.
     std::string bytes;
+    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
+        if (const long size = std::ftell(file.get()); size > 0) bytes.reserve(static_cast<size_t>(size));
+        std::rewind(file.get());
+    }
     char block[16384];
     while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
     if (std::ferror(file.get())) return std::nullopt;
