@@ -1,4 +1,6 @@
-/// Small stand-alone operations: shuffles and weighted draws, plane geometry, rescaling, and work on trees of nodes.
+/// Small stand-alone operations: shuffles and weighted draws, enum parsing, plane geometry, rescaling, and work on
+/// trees of nodes. The definitions sit by topic in util_lists, util_geometry, util_numbers and util_scene.cpp;
+/// the stopwatches, the network probe and the debug marks of the same namespace are in diagnostics.h.
 #pragma once
 
 #include <array>
