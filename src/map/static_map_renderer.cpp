@@ -1,5 +1,7 @@
 #include "map/static_map_renderer.h"
 
+#include <algorithm>
+
 #include "engine/data/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -16,8 +18,10 @@ void StaticMapRenderer::Describe(Fields& fields) {
 }
 
 void StaticMapRenderer::OnStart() {
-    const int size = Utils::Optimizer::instance->deviceType == Utils::Optimizer::DeviceType::High ? 2048 : 1024;
-    _renderTexture = std::make_shared<RenderTexture>(size, size);
+    // As wide as the device allows, and only as tall as the bake camera's view needs to keep its pixels square.
+    const int width = Utils::Optimizer::instance->deviceType == Utils::Optimizer::DeviceType::High ? 2048 : 1024;
+    const float aspect = _camera && _camera->aspect() > 0 ? _camera->aspect() : 1;
+    _renderTexture = std::make_shared<RenderTexture>(width, std::min(width, RoundToInt(width / aspect)));
     if (_camera) _camera->node().SetActive(false);
     _meshRenderer->SetSprite(std::make_shared<Sprite>(_renderTexture));
     Renderer::Get().onContextReset.Add(this, [this] { _pictureLost = true; });
