@@ -5,6 +5,7 @@
 #include "engine/data/fields.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/util/log.h"
@@ -40,7 +41,11 @@ void StaticMapRenderer::UpdateTexture(bool renderAll) {
     _camera->SetCullingMask(renderAll ? LayerMask{"StaticMap", "Default", "Resident"} : LayerMask{"StaticMap"});
     _camera->SetBackgroundColor(Game::instance->camMain().backgroundColor());
     _camera->SetTarget(_renderTexture);
-    _camera->Render();
+    {
+        // Unlocking an area bakes while the live map's pages are loaded; the two sets need not be held together.
+        const SpriteLibrary::DrawingApart apart;
+        _camera->Render();
+    }
     _pictureLost = false;
 
     SetStaticObjectsActive(false);

@@ -34,7 +34,11 @@ public:
         : Texture(width, height, Format::Rgba, mipmaps ? Filter::Mipmaps : Filter::Bilinear), _name(name) {}
 
     void Bind() override {
-        _idleFrames = 0;
+        if (SpriteLibrary::Get()._drawingApart) {
+            _drawnApart = true;
+        } else {
+            _idleFrames = 0;
+        }
         Texture::Bind();
     }
 
@@ -42,6 +46,11 @@ public:
 
     size_t loadedPixels() const { return _object ? _pixels : 0; }
     int idleFrames() const { return _idleFrames; }
+    /// Since the drawing apart began.
+    bool drawnApart() const { return _drawnApart; }
+    /// If only the drawing apart used it.
+    bool drawnOnlyApart() const { return _object && _drawnApart && _idleFrames > 1; }
+    void EndDrawingApart() { _drawnApart = false; }
 
     void Unload() { _object.Reset(); }
     void UnloadIfIdle() {
@@ -88,7 +97,9 @@ private:
 
     std::string _name;
     size_t _pixels = 0;
-    int _idleFrames = 0;
+    /// Frames drawn since the screen last showed it. One never shown counts as long unseen.
+    int _idleFrames = IDLE_FRAMES_KEPT;
+    bool _drawnApart = false;
 };
 
 void SpriteLibrary::ReadIndex() {
@@ -139,7 +150,9 @@ void SpriteLibrary::MakeRoom(size_t pixels) {
     std::vector<Page*> unseen;
     for (const auto& page : _pages) {
         pixels += page->loadedPixels();
-        if (page->idleFrames() > 1) unseen.push_back(page.get());
+        if (_drawingApart ? !page->drawnApart() && page->loadedPixels() > 0 : page->idleFrames() > 1) {
+            unseen.push_back(page.get());
+        }
     }
     const auto waste = [](const Page* page) { return uint64_t{page->loadedPixels()} * page->idleFrames(); };
     std::sort(unseen.begin(), unseen.end(), [&](const Page* a, const Page* b) { return waste(a) > waste(b); });
@@ -152,4 +165,25 @@ void SpriteLibrary::MakeRoom(size_t pixels) {
 
 void SpriteLibrary::UnloadIdlePages() {
     for (const auto& page : _pages) page->UnloadIfIdle();
+}
+
+size_t SpriteLibrary::loadedPixels() const {
+    size_t pixels = 0;
+    for (const auto& page : _pages) pixels += page->loadedPixels();
+    return pixels;
+}
+
+SpriteLibrary::DrawingApart::DrawingApart() { SpriteLibrary::Get()._drawingApart = true; }
+
+SpriteLibrary::DrawingApart::~DrawingApart() {
+    SpriteLibrary& library = SpriteLibrary::Get();
+    library._drawingApart = false;
+    std::vector<Page*> done;
+    for (const auto& page : library._pages) {
+        if (page->drawnOnlyApart()) done.push_back(page.get());
+        page->EndDrawingApart();
+    }
+    // A driver frees a texture only once the draws that use it are done, so each bake in a row would add its own.
+    if (!done.empty()) Renderer::Get().Finish();
+    for (Page* page : done) page->Unload();
 }

@@ -2,6 +2,7 @@
 /// decoded when it is first drawn, and leaves memory again when it has long gone unseen or another needs the room.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,19 @@ public:
 
     /// Called after each drawn frame.
     void UnloadIdlePages();
+    /// Of the pages in memory now.
+    size_t loadedPixels() const;
+
+    /// While one lives, what is drawn is a picture apart from the screen, made once in a while, as a bake is: its
+    /// pages may push out the screen's, and those that only it drew leave memory when it ends, so that the two sets
+    /// are not held together. The screen's pages come back as it is next drawn.
+    class DrawingApart {
+    public:
+        DrawingApart();
+        ~DrawingApart();
+        DrawingApart(const DrawingApart&) = delete;
+        DrawingApart& operator=(const DrawingApart&) = delete;
+    };
 
 private:
     class Page;
@@ -34,11 +48,12 @@ private:
 
     void ReadIndex();
     /// Unloads pages that are out of sight, the large and long unseen first, until that many more pixels fit the
-    /// budget.
+    /// budget. While drawing apart, what is out of sight is what this drawing has not used.
     void MakeRoom(size_t pixels);
 
     std::optional<std::string> _index;
     std::unordered_map<std::string_view, Entry> _entries;
     std::vector<std::shared_ptr<Page>> _pages;
     bool _highDefinition = false;
+    bool _drawingApart = false;
 };

@@ -146,6 +146,44 @@ TEST_F(RendererTest, AnInactiveCameraRendersOnDemandAndItsPictureIsUpright) {
     EXPECT_EQ(Seen({-4, -4}), BLUE);
 }
 
+// The screen shows a building and a head; a bake shares the building's page and adds two large backdrops, which
+// with the screen's pages are more than the atlas budget.
+TEST_F(RendererTest, APictureDrawnApartPushesOutTheScreensPagesAndTakesItsOwnAway) {
+    platform().drawsEveryFrame = true;
+    SpriteLibrary& library = SpriteLibrary::Get();
+    const auto draw = [&](const char* name, Layer layer) {
+        SpriteRenderer& sprite = Square(WHITE, {}, 1);
+        sprite.SetSprite(library.Create(name));
+        sprite.node().layer = layer;
+    };
+    draw("map/department/safetyAMB", "Default");
+    Frames();
+    const size_t building = library.loadedPixels();
+    draw("people/head/FemaleLong/back", "Default");
+    Frames();
+    const size_t screen = library.loadedPixels();
+    ASSERT_GT(screen, building);
+    ASSERT_GT(building, 0u);
+
+    auto& baker = *Build(R"(<Node active="false"><Camera cullingMask="Baked"/></Node>)").GetComponent<Camera>();
+    baker.SetTarget(std::make_shared<RenderTexture>(50, 50));
+    for (const char* name : {"map/department/safetyAMB", "themes/ambrel/middle", "themes/quessa/middle"}) {
+        draw(name, "Baked");
+    }
+    {
+        const SpriteLibrary::DrawingApart apart;
+        baker.Render();
+        EXPECT_GT(library.loadedPixels(), screen);
+    }
+    EXPECT_EQ(library.loadedPixels(), building);
+    Frames();
+    EXPECT_EQ(library.loadedPixels(), screen);
+
+    // Drawn as part of the frame, a bake keeps its pages beside the screen's.
+    baker.Render();
+    EXPECT_GT(library.loadedPixels(), 2 * screen);
+}
+
 TEST_F(RendererTest, ChangedPixelsShowAndOutliveTheContext) {
     auto glyphs = std::make_shared<Texture>(3, 2, Texture::Format::Coverage, Texture::Filter::Point);
     SpriteRenderer& square = Square(WHITE, {}, 6);
