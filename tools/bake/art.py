@@ -35,6 +35,7 @@ class Drawing:
     exact: bool  # Its channels are data for a shader, so its colours may not be quantised.
     mipmaps: bool  # It is shown at less than half its size.
     dense: bool  # It is resampled on its way to the screen, so even the standard page holds it at double density.
+    edition: str  # The one edition that shows it, if only one does.
     box: tuple  # The part that is not empty: left, top, right, bottom.
     opaque: bool
 
@@ -67,7 +68,7 @@ def measure(ctx, svg):
     box = max(left // 2 - 1, 0), max(top // 2 - 1, 0), min((right + 3) // 2, width), min((bottom + 3) // 2, height)
     return {"size": size, "pivot": numbers(root, "data-pivot", 2, (width / 2, height / 2)), "slice": border,
             "exact": root.get("data-exact") == "true", "mipmaps": root.get("data-mipmaps") == "true",
-            "dense": root.get("data-dense") == "true",
+            "dense": root.get("data-dense") == "true", "edition": root.get("data-edition", ""),
             "box": (0, 0, width, height) if any(border) else box, "opaque": alpha.getextrema()[0] == 255}
 
 

@@ -56,11 +56,12 @@ class Drawing:
         self._target = self._solids
         self._in_shade = False
 
-    def svg(self, width, height, pivot_x, pivot_y, dense=False):
+    def svg(self, width, height, pivot_x, pivot_y, dense=False, edition=None):
         """The finished picture, with the origin at the given pixel."""
+        seen_in = f' data-edition="{edition}"' if edition else ""
         return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
                 f'viewBox="{-pivot_x} {-pivot_y} {width} {height}" data-pivot="{pivot_x},{pivot_y}" '
-                f'data-dense="{str(dense).lower()}">'
+                f'data-dense="{str(dense).lower()}"{seen_in}>'
                 f"{self.markup()}</svg>")
 
     def markup(self):

@@ -272,3 +272,50 @@ std::string EncodeJpeg(const Bitmap& bitmap, int quality) {
     stbi_write_jpg_to_func(Append, &file, bitmap.width, bitmap.height, CHANNELS, bitmap.pixels.data(), quality);
     return file;
 }
+
+PngSize MipmapChain::LevelSize(int width, int height, int level) {
+    return {std::max(1, width >> level), std::max(1, height >> level)};
+}
+
+MipmapChain::MipmapChain(int width, int height, int lastLevel, Take take) : _take(std::move(take)) {
+    for (int level = 0; level <= lastLevel; ++level) _levels.push_back({LevelSize(width, height, level)});
+}
+
+void MipmapChain::Add(std::span<const Pixel> rows) { Halve(1, rows); }
+
+void MipmapChain::Halve(size_t index, std::span<const Pixel> rows) {
+    if (index >= _levels.size()) return;
+    const PngSize above = _levels[index - 1].size;
+    Level& level = _levels[index];
+    const auto width = static_cast<size_t>(level.size.width);
+    const auto aboveWidth = static_cast<size_t>(above.width);
+
+    const auto halve = [&](std::span<const Pixel> upper, std::span<const Pixel> lower) {
+        for (size_t x = 0; x < width; ++x) {
+            const size_t left = 2 * x, right = std::min(2 * x + 1, aboveWidth - 1);
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            level.band.push_back({mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)});
+        }
+        ++level.made;
+    };
+    const int top = level.made;
+    level.band.clear();
+    for (size_t start = 0; start + aboveWidth <= rows.size() && level.made < level.size.height; start += aboveWidth) {
+        const std::span row = rows.subspan(start, aboveWidth);
+        if (above.height == 1) {
+            halve(row, row);
+        } else if (level.waiting.empty()) {
+            level.waiting.assign(row.begin(), row.end());
+        } else {
+            halve(level.waiting, row);
+            level.waiting.clear();
+        }
+    }
+    if (level.band.empty()) return;
+    _take(static_cast<int>(index), top, level.band);
+    Halve(index + 1, level.band);
+}

@@ -54,3 +54,30 @@ void DecodePngBands(std::string_view file, bool premultiply,
 Bitmap DecodePng(std::string_view file);
 std::string EncodePng(const Bitmap& bitmap);
 std::string EncodeJpeg(const Bitmap& bitmap, int quality = 75);
+
+/// Makes the smaller levels of a mipmapped picture while its rows arrive, top first, so that the whole picture is
+/// never needed at once. Each level is half the one above, rounded down and at least one pixel, and each of its
+/// pixels is the average of the two by two block above it; an odd last row or column is left out, as GL does.
+class MipmapChain {
+public:
+    /// Gets a level's band: its first row and its pixels, whole rows of that level's width.
+    using Take = std::function<void(int level, int top, std::span<const Pixel> band)>;
+
+    MipmapChain(int width, int height, int lastLevel, Take take);
+
+    static PngSize LevelSize(int width, int height, int level);
+    /// The next whole rows of the picture itself.
+    void Add(std::span<const Pixel> rows);
+
+private:
+    struct Level {
+        PngSize size;
+        int made = 0;                // rows finished
+        std::vector<Pixel> waiting;  // a row of the level above whose pair has not come yet
+        std::vector<Pixel> band;
+    };
+    void Halve(size_t index, std::span<const Pixel> rows);
+
+    Take _take;
+    std::vector<Level> _levels;
+};

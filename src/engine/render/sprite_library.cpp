@@ -84,14 +84,24 @@ private:
             if (size.width == 0) throw std::runtime_error("Not a readable PNG file");
             _pixels = size_t{1} * size.width * size.height;
             SpriteLibrary::Get().MakeRoom(_pixels);
-            Allocate(size.width, size.height, nullptr);
+            // The smaller levels are made here too, band by band: the driver would make them from a whole copy.
+            for (int level = 0; level <= lastLevel(); ++level) {
+                const PngSize levelSize = MipmapChain::LevelSize(size.width, size.height, level);
+                Allocate(levelSize.width, levelSize.height, nullptr, level);
+            }
+            MipmapChain mipmaps(size.width, size.height, lastLevel(),
+                                [this, &size](int level, int top, std::span<const Pixel> band) {
+                                    const int width = MipmapChain::LevelSize(size.width, size.height, level).width;
+                                    ReplaceRows(top, width, static_cast<int>(band.size()) / width, band.data(), level);
+                                });
             DecodePngBands(file, true, [&](int top, std::span<const Pixel> band) {
                 ReplaceRows(top, size.width, static_cast<int>(band.size()) / size.width, band.data());
+                mipmaps.Add(band);
             });
         } catch (const std::exception& error) {
             Log::Error("The atlas page '{}' cannot be loaded: {}", _name, error.what());
             const Pixel clear;
-            Allocate(1, 1, &clear);
+            for (int level = 0; level <= lastLevel(); ++level) Allocate(1, 1, &clear, level);
         }
     }
 

@@ -71,14 +71,15 @@ void Texture::Bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         _filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
         // A driver may set memory aside for every level up to this one, used or not.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, _filter == Filter::Mipmaps ? LAST_MIPMAP : 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, lastLevel());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         Upload();
     }
     UploadChangedRows();
-    if (_filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
+
+int Texture::lastLevel() const { return _filter == Filter::Mipmaps ? LAST_MIPMAP : 0; }
 
 void Texture::Upload() {
     Allocate(_width, _height, nullptr);
@@ -87,14 +88,14 @@ void Texture::Upload() {
     _changedTo = _height;
 }
 
-void Texture::Allocate(int width, int height, const void* pixels) const {
+void Texture::Allocate(int width, int height, const void* pixels, int level) const {
     const GLenum format = GlFormat(_format);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::ReplaceRows(int top, int width, int rows, const void* pixels) const {
+void Texture::ReplaceRows(int top, int width, int rows, const void* pixels, int level) const {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GlFormat(_format), GL_UNSIGNED_BYTE, pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GlFormat(_format), GL_UNSIGNED_BYTE, pixels);
 }
 
 void Texture::UploadChangedRows() {
@@ -110,6 +111,7 @@ void Texture::UploadChangedRows() {
     }
     ReplaceRows(_changedFrom, _width, rows, bytes);
     _changedFrom = _changedTo = 0;
+    if (_filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 Bitmap RenderTexture::ReadPixels() {

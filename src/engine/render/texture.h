@@ -35,10 +35,12 @@ public:
 protected:
     /// Fills the newly made, bound GL texture.
     virtual void Upload();
-    /// Gives the bound GL texture its size, and its pixels unless they are null.
-    void Allocate(int width, int height, const void* pixels) const;
-    /// Replaces whole rows of the bound GL texture, counted from the top, with tightly packed pixels.
-    void ReplaceRows(int top, int width, int rows, const void* pixels) const;
+    /// The smallest mipmap level that is kept, or 0 when there are none.
+    int lastLevel() const;
+    /// Gives a level of the bound GL texture its size, and its pixels unless they are null.
+    void Allocate(int width, int height, const void* pixels, int level = 0) const;
+    /// Replaces whole rows of a level of the bound GL texture, counted from the top, with tightly packed pixels.
+    void ReplaceRows(int top, int width, int rows, const void* pixels, int level = 0) const;
 
     GlObject _object{GlObject::Kind::Texture};
 

@@ -159,6 +159,74 @@ TEST_F(WithoutGlTest, DecodesTheBakedAtlasPagesAsTheGeneralDecoderDoes) {
     }
 }
 
+/// Each level that a chain makes of the picture, fed to it in bands of the given height.
+std::vector<Bitmap> Mipmaps(const Bitmap& picture, int bandRows) {
+    constexpr int LAST_LEVEL = 3;
+    std::vector<Bitmap> levels;
+    for (int level = 1; level <= LAST_LEVEL; ++level) {
+        const PngSize size = MipmapChain::LevelSize(picture.width, picture.height, level);
+        levels.emplace_back(size.width, size.height);
+    }
+    std::vector<size_t> next(LAST_LEVEL);
+    MipmapChain chain(picture.width, picture.height, LAST_LEVEL, [&](int level, int top, std::span<const Pixel> band) {
+        Bitmap& made = levels.at(level - 1);
+        EXPECT_EQ(size_t{1} * top * made.width, next[level - 1]) << "level " << level << " came out of order";
+        EXPECT_EQ(band.size() % made.width, 0u);
+        ASSERT_LE(next[level - 1] + band.size(), made.pixels.size());
+        std::copy(band.begin(), band.end(), made.pixels.begin() + static_cast<ptrdiff_t>(next[level - 1]));
+        next[level - 1] += band.size();
+    });
+    const std::span all(picture.pixels);
+    for (int top = 0; top < picture.height; top += bandRows) {
+        const int rows = std::min(bandRows, picture.height - top);
+        chain.Add(all.subspan(size_t{1} * top * picture.width, size_t{1} * rows * picture.width));
+    }
+    for (size_t level = 0; level < levels.size(); ++level) EXPECT_EQ(next[level], levels[level].pixels.size());
+    return levels;
+}
+
+TEST(Bitmap, MakesEachMipmapLevelFromBlocksOfTheOneAboveWhateverTheBands) {
+    // Red rises by 10 a column and 40 a row, so a block's mean is plain to see; alpha tests the rounding.
+    const auto picture = [](int width, int height) {
+        Bitmap bitmap(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) bitmap.At(x, y) = {uint8_t(10 * x + 40 * y), 0, 0, uint8_t(x % 2 + y % 2)};
+        }
+        return bitmap;
+    };
+    struct Case {
+        int width, height;
+        std::vector<uint8_t> level1Red, level2Red;
+        uint8_t level3Red;
+    };
+    const Case cases[] = {
+        {4, 4, {25, 45, 105, 125}, {75}, 75},
+        // The odd last column and row are left out; a single row or column is paired with itself.
+        {5, 3, {25, 45}, {35}, 35},
+        {2, 1, {5}, {5}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        const Bitmap source = picture(c.width, c.height);
+        const std::vector<Bitmap> levels = Mipmaps(source, c.height);
+        const auto red = [](const Bitmap& level) {
+            std::vector<uint8_t> values;
+            for (const Pixel& pixel : level.pixels) values.push_back(pixel.r);
+            return values;
+        };
+        EXPECT_EQ(red(levels[0]), c.level1Red);
+        EXPECT_EQ(red(levels[1]), c.level2Red);
+        EXPECT_EQ(red(levels[2]), std::vector{c.level3Red});
+        EXPECT_EQ(levels[0].pixels[0].a, 1);  // (0 + 1 + 1 + 2 + 2) / 4, rounded
+        for (const int bandRows : {1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "bands of " << bandRows);
+            const std::vector<Bitmap> banded = Mipmaps(source, bandRows);
+            for (size_t level = 0; level < levels.size(); ++level)
+                EXPECT_TRUE(banded[level].pixels == levels[level].pixels) << "level " << level + 1;
+        }
+    }
+}
+
 TEST(Bitmap, RefusesADamagedPng) {
     Bitmap bitmap(300, 300);
     for (int y = 0; y < bitmap.height; ++y) {

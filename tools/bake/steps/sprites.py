@@ -87,7 +87,9 @@ def lay_out(drawings):
         if is_large(drawing):
             pages.append(Page(drawing.name.replace("/", "."), extent(drawing), [(drawing, 0, 0)], 0, drawing.mipmaps))
         else:
-            atlases[drawing.name.split("/")[0] + ("-exact" if drawing.exact else "")].append(drawing)
+            # A game loads only its own edition's pages.
+            atlas = drawing.name.split("/")[0] + (f".{drawing.edition}" if drawing.edition else "")
+            atlases[atlas + ("-exact" if drawing.exact else "")].append(drawing)
     return pages + [page for atlas, members in atlases.items() for page in pack(atlas, members)]
 
 

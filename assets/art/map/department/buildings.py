@@ -5,4 +5,5 @@ import departments
 
 def sprites():
     for name in departments.BUILDINGS:
-        yield name, departments.draw(name).svg(176, 148, 88, 102, dense=True)
+        edition = "quessa" if name.endswith("QS") else "ambrel"
+        yield name, departments.draw(name).svg(176, 148, 88, 102, dense=True, edition=edition)

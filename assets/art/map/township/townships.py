@@ -59,4 +59,4 @@ def sprites():
                 drawing = Drawing()
                 lanes(drawing)
                 draw(drawing, plant, order)
-                yield f"{theme}/{mixture}{stage}", drawing.svg(184, 136, 88, 90)
+                yield f"{theme}/{mixture}{stage}", drawing.svg(184, 136, 88, 90, edition=theme)
