@@ -25,6 +25,9 @@ LARGE_AREA = 480 * 360
 LARGE_SIDE = 1024
 PADDING = 1
 MIPMAP_PADDING = 4
+# Atlases whose folders are never on screen together, such as one department head at a time: each folder gets pages of
+# its own, so that only the one shown is loaded.
+ONE_FOLDER_AT_A_TIME = {"portraits"}
 
 
 @dataclass
@@ -87,8 +90,10 @@ def lay_out(drawings):
         if is_large(drawing):
             pages.append(Page(drawing.name.replace("/", "."), extent(drawing), [(drawing, 0, 0)], 0, drawing.mipmaps))
         else:
+            folders = drawing.name.split("/")[:-1]
+            atlas = ".".join(folders[:2] if folders[0] in ONE_FOLDER_AT_A_TIME else folders[:1])
             # A game loads only its own edition's pages.
-            atlas = drawing.name.split("/")[0] + (f".{drawing.edition}" if drawing.edition else "")
+            atlas += f".{drawing.edition}" if drawing.edition else ""
             atlases[atlas + ("-exact" if drawing.exact else "")].append(drawing)
     return pages + [page for atlas, members in atlases.items() for page in pack(atlas, members)]
 
