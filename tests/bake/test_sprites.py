@@ -31,7 +31,7 @@ class LayOut(unittest.TestCase):
             "map.ambrel-0": ["map/department/worksAMB", "map/township/ambrel/a1"],
             "map.quessa-0": ["map/department/worksQS"],
             "people-0": ["people/body/tall", "people/head/round"],
-            # Department heads are shown one at a time.
+            # Department heads are mostly shown one at a time.
             "portraits.Works-0": ["portraits/Works/body", "portraits/Works/neutral"],
             "portraits.Health-0": ["portraits/Health/neutral"],
             "map.landscape": ["map/landscape"],

@@ -25,8 +25,8 @@ LARGE_AREA = 480 * 360
 LARGE_SIDE = 1024
 PADDING = 1
 MIPMAP_PADDING = 4
-# Atlases whose folders are never on screen together, such as one department head at a time: each folder gets pages of
-# its own, so that only the one shown is loaded.
+# Atlases whose folders are mostly shown one at a time, as the department heads are: each folder gets pages of its own,
+# so that only the one shown is loaded.
 ONE_FOLDER_AT_A_TIME = {"portraits"}
 
 
