@@ -535,4 +535,28 @@ TEST_F(Year, ATutorialThatIsDueAfterLeavingNeverShows) {
     EXPECT_FALSE(shown);
 }
 
+TEST_F(Year, AfterARequestFulfilledInOneGameTheNextTeachesApprovalBeforeAnyOfItsOwn) {
+    Begin({"pothole"});
+    session().funds = 1'000'000;
+    TalkTo("pothole");
+    Answer("Accept");
+    AssignAt(Content("pothole").service);
+    ASSERT_EQ(session().GetRequest("pothole").state, RequestState::Complete);
+    ExitToTitle();
+
+    PlayUntil(*usher, [] { return CurrentStateName() == "StateMap"; });
+    session().requestList.insert(session().requestList.begin(), "pothole");
+    for (const auto& [type, name] : EnumMembers<TutorialType>()) {
+        session().GetTutorial(type).completed = type != TutorialType::Approval;
+    }
+    ReachMap();
+    TalkTo("pothole");
+    Answer("Wait");
+    EXPECT_TRUE(ViewManager::IsShown<TutorialView>());
+    EXPECT_TRUE(session().GetTutorial(TutorialType::Approval).completed);
+    for (const Session::StateRequest& request : session().GetRequestStates()) {
+        EXPECT_NE(request.state, RequestState::Complete) << request.id;
+    }
+}
+
 }  // namespace

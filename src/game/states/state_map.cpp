@@ -50,7 +50,6 @@ Game::StateMap& Game::StateMap::Reset() {
 
 void Game::StateMap::Abandon() {
     _tutorialWait.Stop();
-    _fulfilledRequest = false;
     _resident = nullptr;
     SetClockRunning(false);
 }

@@ -86,6 +86,7 @@ private:
     size_t _spawnIndex = 1;
     int _residentCount = 0;  // Those with requests.
     bool _hasPaidMonthlyIncome = false;
+    // Kept for the rest of the run: a later game may give the approval lesson before any of its own is fulfilled.
     bool _fulfilledRequest = false;
     bool _inspectMapMode = false;
     std::vector<Handle<Resident>> _zombieResidents;
