@@ -178,6 +178,33 @@ TEST_F(CountyWalkTest, NoWaitingResidentGetsInTheWayOfABuildingOrIsHiddenByASign
     }
 }
 
+TEST_F(CountyWalkTest, APanickingResidentTakesATapForNothingWhileOneWhoLeavesLetsItThrough) {
+    const Building& works = *map().GetServiceBuilding(ServiceType::worksAMB);
+    int clicked = 0;
+    map().onClickResident.Add(this, [&] { ++clicked; });
+    const struct {
+        void (Resident::*change)();
+        bool reachesTheBuilding;
+    } cases[] = {{&Resident::EnablePanicMode, false}, {&Resident::Reject, true}};
+    for (const auto& [change, reachesTheBuilding] : cases) {
+        SCOPED_TRACE(reachesTheBuilding ? "leaving" : "panicking");
+        map().MovePlayerToStart();
+        entered.clear();
+        // Standing just in front of the building, covering the place where a tap on it lands.
+        Resident& resident = SpawnAt(works.node());
+        resident.node().SetPosition(works.node().position() - Vec3(0, 0.4f, 0));
+        (resident.*change)();
+        Tap(works.node());
+        EXPECT_EQ(static_cast<bool>(player().path), reachesTheBuilding);
+        RunFor(8);
+        EXPECT_EQ(entered.size(), reachesTheBuilding ? 1u : 0u);
+        EXPECT_FALSE(works.isTooltipExpanded());
+        EXPECT_EQ(clicked, 0);
+        EXPECT_THAT(talkedTo, IsEmpty());
+        map().RecycleAllResidents();
+    }
+}
+
 TEST_F(CountyWalkTest, OnlyTheResidentTappedLastIsTalkedTo) {
     Resident& first = SpawnAt(Find("At_-324_75"));
     Resident& second = SpawnAt(Find("At_225_-15"));

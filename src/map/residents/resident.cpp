@@ -126,7 +126,7 @@ void Resident::SwitchTo(StateResident& state) {
 
 void Resident::ShowIndicator(bool show) { _indicator->node().SetActive(show && _requestId); }
 
-// A crowd that cannot be talked to must not catch the taps meant for the buildings behind it.
+// One that is leaving lets taps through to whatever stands behind it.
 void Resident::SetInteractable(bool interactable) {
     _isInteractable = interactable;
     _clickCollider->SetActive(interactable);

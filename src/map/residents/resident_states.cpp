@@ -225,7 +225,8 @@ Resident::StatePanic::PanicState Resident::StatePanic::ChooseMode() {
 
 void Resident::StatePanic::Enter() {
     _panicState = ChooseMode();
-    _resident.SetInteractable(false);
+    // It still catches taps, and the map ignores them, so none reaches a building behind the crowd.
+    _resident._isInteractable = false;
     _resident.ShowIndicator(false);
     _resident.StopFollowingPath();
     Wander();
