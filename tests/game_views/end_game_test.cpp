@@ -136,11 +136,10 @@ TEST_F(EndGameTest, TheCertificateCountsTheTerm) {
 TEST_F(EndGameTest, TheCertificateFollowsTheLanguage) {
     constexpr int64_t NOON = 1'772'712'000;  // 5 March 2026.
     game().SetCountyName("PINO", CountyType::Parish);
-    const std::array<const char*, 3> playtimes[] = {{"00:59:00", "59 minutes", "59 minutos"},
-                                                    {"00:59:59", "59 minutes", "59 minutos"},
-                                                    {"01:05:00", "1h 5m", "1 h 5 min"},
-                                                    {"00:05:00", "5 minutes", "5 minutos"},
-                                                    {"1.02:00:00", "26h 0m", "26 h 0 min"}};
+    const std::array<const char*, 3> playtimes[] = {
+        {"00:59:00", "59 minutes", "59 minutos"}, {"00:59:30", "0h 59m", "0 h 59 min"},
+        {"01:00:00", "1h 0m", "1 h 0 min"},       {"01:05:00", "1h 5m", "1 h 5 min"},
+        {"00:05:00", "5 minutes", "5 minutos"},   {"1.02:00:00", "26h 0m", "26 h 0 min"}};
     for (const auto& [playtime, english, spanish] : playtimes) {
         session().playtime = TimeSpan::Parse(playtime);
         stage->platform().SetUtcNow(DateTime::FromUnixSeconds(NOON));

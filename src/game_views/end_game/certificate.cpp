@@ -31,9 +31,12 @@ int TotalFundsEarned(Session& session, int yearCount) {
     return Saturate(total);
 }
 
+/// Anything beyond 59 minutes, by however little, is written in hours: 59 min 30 s reads 0h 59m.
 std::string PlaytimeText(TimeSpan playtime) {
+    constexpr int64_t MOST_IN_MINUTES = 59 * 60 * TimeSpan::TICKS_PER_SECOND;
     const int64_t minutes = playtime.totalSeconds() / 60;
-    return Localize(minutes >= 60 ? "CertificateView/Format/Hours" : "CertificateView/Format/Minutes", minutes / 60,
+    const bool inHours = playtime.ticks > MOST_IN_MINUTES;
+    return Localize(inHours ? "CertificateView/Format/Hours" : "CertificateView/Format/Minutes", minutes / 60,
                     minutes % 60);
 }
 
