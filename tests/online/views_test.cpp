@@ -147,28 +147,74 @@ TEST_F(DisconnectionViewTest, InAGameItStaysUntilAProbeGetsThrough) {
     EXPECT_TRUE(Preferences::HasKey("session"));
 }
 
+/// Logs in as a player would, so that the next launch on this device is welcomed back.
+void LogInOnDevice(const Driver::Options& options, const std::string& name) {
+    Driver player(options);
+    player.TapWidget("Ambrel");
+    player.TapWidget("LogIn");
+    player.TapWidget("User");
+    player.Type(name);
+    player.TapWidget("Password");
+    player.Type("secret");
+    player.TapWidget("Continue");
+    ASSERT_TRUE(player.StepUntil([&] { return !player.FindWidget("Password"); }));
+}
+
+std::string Repeated(const std::string& text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) repeated += text;
+    return repeated;
+}
+
 TEST(WelcomeBackTest, ShowsTheStoredNameAsItIsWritten) {
     const std::string name = "<b>{0}</b> [gender]";
     StandInServer server({.apiKey = "key", .accounts = {{name, "secret"}}});
     const TemporaryFolder device;
     const Driver::Options options{.dataFolder = device.path(), .deployment = {server.url(), "key"}};
-    {
-        Driver player(options);
-        player.TapWidget("Ambrel");
-        player.TapWidget("LogIn");
-        player.TapWidget("User");
-        player.Type(name);
-        player.TapWidget("Password");
-        player.Type("secret");
-        player.TapWidget("Continue");
-        ASSERT_TRUE(player.StepUntil([&] { return !player.FindWidget("Password"); }));
-    }
+    ASSERT_NO_FATAL_FAILURE(LogInOnDevice(options, name));
     Driver player(options);
     player.TapWidget("Ambrel");
     ASSERT_TRUE(player.StepUntil([&] { return player.FindWidget("Welcome back!").has_value(); }));
     EXPECT_EQ(player.FindWidget("GenericMessageView/Panel/Message")->text,
               "You are logged in as " + name + ".\nIf that isn't you, log out.");
     EXPECT_THAT(player.errors(), IsEmpty());
+}
+
+TEST(WelcomeBackTest, MendsADamagedStoredNameAndKeepsTheWholePromptInSight) {
+    StandInServer server({.apiKey = "key", .accounts = {{"ana", "secret"}}});
+    const TemporaryFolder device;
+    Driver::Options options{.dataFolder = device.path(), .deployment = {server.url(), "key"}};
+    ASSERT_NO_FATAL_FAILURE(LogInOnDevice(options, "ana"));
+
+    const struct {
+        const char* damage;
+        std::string stored, shown;
+    } cases[] = {
+        {"none", "ana", "ana"},
+        {"the longest a name may be", Repeated("ñ", 60), Repeated("ñ", 60)},
+        {"far too long", Repeated("W", 3000), Repeated("W", 60) + "…"},
+        {"control characters", "a\nn\ta\x01\x7f\u0085" + Repeated("\n", 40), "ana"},
+    };
+    std::optional<Rect> wholeButton;
+    for (const auto& [damage, stored, shown] : cases) {
+        SCOPED_TRACE(damage);
+        options.prepare = [name = stored](HeadlessPlatform& platform) { platform.storage().Write("player", name); };
+        Driver player(options);
+        player.TapWidget("Ambrel");
+        ASSERT_TRUE(player.StepUntil([&] { return player.FindWidget("Welcome back!").has_value(); }));
+        player.Step(1);
+        EXPECT_EQ(player.FindWidget("GenericMessageView/Panel/Message")->text,
+                  "You are logged in as " + shown + ".\nIf that isn't you, log out.");
+        for (const char* button : {"Buttons/Yes", "Buttons/No"}) {
+            const std::optional<ScreenReport::Widget> inSight = player.FindWidget(button);
+            ASSERT_TRUE(inSight) << button;
+            if (!wholeButton) wholeButton = inSight->rect;
+            EXPECT_NEAR(inSight->rect.height, wholeButton->height, 0.5f) << button;
+        }
+        player.TapWidget("Continue");
+        EXPECT_TRUE(player.StepUntil([&] { return !player.FindWidget("Welcome back!"); }));
+        EXPECT_THAT(player.errors(), IsEmpty());
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "game/states/state_preload.h"
 
 #include "engine/platform/application.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_text.h"
 #include "engine/ui/label.h"
@@ -88,8 +87,9 @@ void Game::StatePreload::HandleConnectedAndVersionContentLoaded() {
         View<LoginView>().Show();
         return;
     }
-    const auto insertName = [name = RichText::Escape(Preferences::GetString(connector.displayNameKey()))](
-                                Label& label) { label.SetText(Utils::Format(label.text(), name)); };
+    const auto insertName = [name = RichText::Escape(connector.storedDisplayName())](Label& label) {
+        label.SetText(Utils::Format(label.text(), name));
+    };
     View<GenericMessageView>().ShowWithRefresh(
         "Core/Login/Mobile/AlreadyLoggedIn/Header", "Core/Login/Mobile/AlreadyLoggedIn/Prompt", insertName,
         "Core/Login/Button/Logout", "Core/Login/Button/Continue", Bind(this, &StatePreload::ContinueAsUser_Cancel),

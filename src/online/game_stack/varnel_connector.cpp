@@ -7,11 +7,14 @@
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/util/log.h"
+#include "engine/util/utf8.h"
 
 namespace {
 
 constexpr const char* UNVERIFIED_ROLE = "10";
 constexpr const char* COMPLETION_SID = "58";
+// Far longer than a name that anybody types, and short enough to leave the welcome prompt whole on the screen.
+constexpr size_t LONGEST_NAME = 60;
 
 RestConnector::Callback Plain(Action action) {
     if (!action) return nullptr;
@@ -110,6 +113,17 @@ void VarnelConnector::SaveGame(const std::string& data, Action onSuccess, Action
 
 void VarnelConnector::CompleteGame(float score, Action onSuccess, Action onFailure) {
     RestConnector::CompleteGame(score, Plain(onSuccess), Plain(onFailure));
+}
+
+std::string VarnelConnector::storedDisplayName() const {
+    const std::u32string stored = Utf8::Decode(Preferences::GetString(_displayNameKey));
+    std::u32string name;
+    for (const char32_t character : stored) {
+        if (character >= 0x20 && (character < 0x7F || character >= 0xA0)) name += character;
+    }
+    if (name.size() > LONGEST_NAME) name = name.substr(0, LONGEST_NAME) + U'\u2026';
+    if (name != stored) Log::Warning("[VarnelConnector] The stored name is damaged, so it is shown mended.");
+    return Utf8::Encode(name);
 }
 
 DateTime VarnelConnector::now() const { return Application::localNow(); }

@@ -11,8 +11,10 @@ public:
     bool isVerified() const { return _isVerified; }
     const std::string& Domain() const { return _domain; }
     const std::string& sessionKey() const { return _sessionKey; }
-    /// What is stored under this key came from outside: escape it before it goes into rich text.
     const std::string& displayNameKey() const { return _displayNameKey; }
+    /// The name stored under that key, fit for a line of text: without control characters, and cut short when it is
+    /// longer than any account's. It came from outside: escape it before it goes into rich text.
+    std::string storedDisplayName() const;
 
     /// Reads the signing domain from a file of the streaming folder.
     void LoadConfig(const std::string& fileName, Action onSuccess, Action onFailure);
