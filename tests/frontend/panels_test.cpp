@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/template.h"
+#include "engine/platform/preferences.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -145,6 +146,33 @@ TEST_F(PanelsTest, SettingsReachTheMixerAndComeBackWithTheSavedGame) {
     Panel("Settings").Close();
     EXPECT_FALSE(Panel("Settings").IsOpen());
     EXPECT_EQ(saves().Settings().bgmVolume, 50);
+}
+
+TEST_F(PanelsTest, DamagedSettingsInASavedGameComeBackWithinBounds) {
+    constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN(), LARGE = 1e9f;
+    const struct {
+        SavedSettings stored;
+        std::vector<float> decibels;  // Master, music, effects, voice.
+    } cases[] = {
+        {{true, NOT_A_NUMBER, LARGE, -5, "xx", true}, {0, -80, 0, -80}},
+        {{false, LARGE, -LARGE, NOT_A_NUMBER, std::string(2000, 'e'), false}, {-80, -80, -80, 0}},
+    };
+    for (const auto& [stored, decibels] : cases) {
+        const auto record = std::make_shared<SaveState>();
+        record->Id = Guid::NewGuid();
+        record->Settings = stored;
+        Preferences::SetString("_SAVEanon", SaveState::ToText(record));
+        LaunchOffline();
+        EXPECT_TRUE(Shows("Continue"));
+        EXPECT_THAT((std::vector{Decibels("MasterVolume"), Decibels("BGMVolume"), Decibels("SoundEffectsVolume"),
+                                 Decibels("VoiceVolume")}),
+                    testing::ElementsAreArray(decibels));
+        const SavedSettings& kept = saves().Settings();
+        for (const float volume : {kept.voiceVolume, kept.soundEffectsVolume, kept.bgmVolume}) {
+            EXPECT_TRUE(volume >= 0 && volume <= 100) << volume;
+        }
+        EXPECT_EQ(kept.languageCode, "en");
+    }
 }
 
 TEST_F(PanelsTest, TheCreditsListTheirRowsAboveTheLogosAndScrollRoundUnlessHeld) {
