@@ -19,6 +19,7 @@
 #include "map/static_map_renderer.h"
 #include "online/game_stack/disconnection_view.h"
 #include "online/game_stack/login_view.h"
+#include "online/game_stack/plexa_connector.h"
 #include "online/game_stack/varnel_connector.h"
 
 void Game::StatePreload::Enter() {
@@ -74,6 +75,24 @@ void Game::StatePreload::LoadConfig_Failure() {
     GoToTitle();
 }
 
+void Game::StatePreload::Plexa_Init_Success() {
+    PlexaConnector& bridge = *PlexaConnector::instance;
+    const Action onAnswer = Bind(this, &StatePreload::Plexa_Login_Success_Failure);
+    // The bridge refuses a login while another of its requests is under way, and then answers nothing.
+    if (!bridge.isEnabled() || !bridge.Login(onAnswer, onAnswer)) Connect();
+}
+
+void Game::StatePreload::Plexa_Init_Failure() { Connect(); }
+
+void Game::StatePreload::Plexa_Login_Success_Failure() { Connect(); }
+
+void Game::StatePreload::Logout_Success_Failure() {
+    // The service has ended the session, so it is forgotten here too: a connect made while still holding it would be
+    // refused as made already, and never answered.
+    VarnelConnector::instance->Logout();
+    Connect();
+}
+
 void Game::StatePreload::Connect() {
     const Action onAnswer = Bind(this, &StatePreload::HandleConnectedAndVersionContentLoaded);
     VarnelConnector::instance->Connect(onAnswer, onAnswer);
@@ -83,7 +102,7 @@ void Game::StatePreload::HandleConnectedAndVersionContentLoaded() {
     const VarnelConnector& connector = *VarnelConnector::instance;
     if (!connector.isConnected()) return GoToTitle();
     if (!connector.isLoggedIn()) {
-        View<LoginView>().onHide.Add(this, &StatePreload::HandleLoginClosed);
+        View<LoginView>().onHide.AddUnique(this, &StatePreload::HandleLoginClosed);
         View<LoginView>().Show();
         return;
     }
