@@ -63,7 +63,7 @@ void Texture::Bind() {
     const bool fresh = !_object;
     if (fresh) _object.Create();
     glBindTexture(GL_TEXTURE_2D, _object.id());
-    if (!fresh && _changedFrom >= _changedTo) return;
+    if (!fresh && (_holdsChanges || _changedFrom >= _changedTo)) return;
 
     if (fresh) {
         const GLint filter = _filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
@@ -76,6 +76,12 @@ void Texture::Bind() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         Upload();
     }
+    UploadChangedRows();
+}
+
+void Texture::SendChanges() {
+    if (!_object || _changedFrom >= _changedTo) return;
+    glBindTexture(GL_TEXTURE_2D, _object.id());
     UploadChangedRows();
 }
 

@@ -1,4 +1,5 @@
-/// A picture that can be drawn. Making and changing one needs no GL context: pixels are sent when it is next drawn.
+/// A picture that can be drawn. Making and changing one needs no GL context: pixels are sent when it is next drawn,
+/// or when its owner says.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,13 @@ public:
     /// The picture with straight alpha.
     virtual Bitmap ReadPixels();
 
-    /// Makes this the current GL texture, uploading whatever is missing.
+    /// From now on changed pixels wait for SendChanges(), so that an owner can send a frame's changes together. A
+    /// texture that GL does not hold yet, or has lost, still goes up whole when it is drawn.
+    void HoldChanges() { _holdsChanges = true; }
+    /// Sends the changed pixels at once if GL holds the texture, and otherwise leaves them for its first drawing.
+    void SendChanges();
+
+    /// Makes this the current GL texture, uploading whatever is missing but held changes.
     virtual void Bind();
 
 protected:
@@ -55,6 +62,7 @@ private:
     std::vector<uint8_t> _bytes;
     int _changedFrom = 0;
     int _changedTo = 0;
+    bool _holdsChanges = false;
 };
 
 /// A texture that cameras and canvases draw into. Its picture is lost with the context (see Renderer::onContextReset).

@@ -1,7 +1,24 @@
 #include "engine/ui/canvas_element.h"
 
 #include "engine/data/fields.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "engine/ui/rect_transform.h"
+
+namespace {
+
+constexpr const char* ALPHA_TEXTURE_SHADER = R"(uniform sampler2D _AlphaTex;
+void main() { fragColor = texture(_MainTex, uv, -0.5) * tint * texture(_AlphaTex, uv).a; })";
+
+/// One program serves every graphic with an alpha texture, for as long as there is one.
+std::shared_ptr<const Shader> AlphaTextureShader() {
+    static std::weak_ptr<const Shader> shared;
+    std::shared_ptr<const Shader> shader = shared.lock();
+    if (!shader) shared = shader = std::make_shared<Shader>("the alpha texture shader", ALPHA_TEXTURE_SHADER);
+    return shader;
+}
+
+}  // namespace
 
 Color CanvasState::Shown(Color color) const {
     constexpr float PALING = 0.25f;
@@ -23,6 +40,14 @@ void Graphic::Describe(Fields& fields) {
     fields("shadow", _shadowOffset);
     fields("shadowColor", _shadowColor);
     fields("raycastTarget", _raycastTarget);
+}
+
+void Graphic::SetAlphaTexture(std::shared_ptr<Texture> texture) {
+    _alphaTexture = std::move(texture);
+    _material.reset();
+    if (!_alphaTexture) return;
+    _material = std::make_shared<Material>(AlphaTextureShader());
+    _material->SetTexture("_AlphaTex", _alphaTexture);
 }
 
 Placement Graphic::ShadowOf(const Placement& placement) const {

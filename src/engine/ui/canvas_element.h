@@ -2,13 +2,16 @@
 /// widgets below them do.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/util/math.h"
 
 class Batch;
+class Material;
 class RectTransform;
+class Texture;
 
 /// Looks that only follow the pointer, such as a pressed button's, are left out of the input pass.
 enum class CanvasPass { Draw, Input };
@@ -61,6 +64,13 @@ public:
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool catches) { _raycastTarget = catches; }
 
+    /// A texture whose alpha multiplies what the graphic draws, read where the graphic reads its own texture: so it
+    /// lies exactly over an image of a plain colour, or of a sprite that is a whole texture. Null for none.
+    const std::shared_ptr<Texture>& alphaTexture() const { return _alphaTexture; }
+    void SetAlphaTexture(std::shared_ptr<Texture> texture);
+    /// What it is drawn with; null for the ordinary material.
+    const Material* material() const { return _material.get(); }
+
     void Describe(Fields& fields) override;
 
 protected:
@@ -74,4 +84,6 @@ private:
     Vec2 _shadowOffset;
     Color _shadowColor = Color::Clear();
     bool _raycastTarget = true;
+    std::shared_ptr<Texture> _alphaTexture;
+    std::shared_ptr<Material> _material;
 };

@@ -98,7 +98,9 @@ void DrawCanvasItems(Batch& batch, const std::vector<CanvasItem>& items) {
     for (const CanvasItem& item : items) {
         if (batch.clip() != item.state.clip) batch.SetClip(item.state.clip);
         if (item.element) {
+            if (const auto* graphic = item.element->As<Graphic>()) batch.SetMaterial(graphic->material());
             item.element->Draw(batch, item.state, item.placement);
+            batch.SetMaterial(nullptr);
         } else {
             item.drawable->Draw(batch, item.placement.toPixels, item.state.tint.a);
         }

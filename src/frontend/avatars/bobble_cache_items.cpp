@@ -1,12 +1,13 @@
 #include "frontend/avatars/bobble_cache_items.h"
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 
 namespace Varnel {
 
-Palette::Palette(uint16_t row, const BobbleInfo& info, std::shared_ptr<Material> material)
-    : Row(row), m_material(std::move(material)) {
+Palette::Palette(uint16_t row, uint16_t column, const BobbleInfo& info, std::shared_ptr<Material> material)
+    : Row(row), Column(column), m_material(std::move(material)) {
     Palette::Reassign(info);
 }
 
@@ -36,11 +37,28 @@ void Palette::RequireLive() const {
     if (!m_material) throw std::logic_error("Cannot use a disposed object: Palette");
 }
 
+BobbleTexture::BobbleTexture(const BobbleInfo& info, DrawingMode mode, std::shared_ptr<Texture> texture)
+    : DrawMode(mode), m_info(info), m_texture(std::move(texture)), m_sprite(std::make_shared<Sprite>(m_texture)) {}
+
 void BobbleTexture::Reassign(const BobbleInfo&) { throw std::logic_error("A flattened avatar cannot be reassigned"); }
 
 void BobbleTexture::AssignTo(Image& image) const {
-    if (!m_sprite) throw std::logic_error("Cannot use a disposed object: BobbleTexture");
+    RequireLive();
     image.SetSprite(m_sprite);
+}
+
+void BobbleTexture::AssignTo(Graphic& renderer) const {
+    RequireLive();
+    renderer.SetAlphaTexture(m_texture);
+}
+
+void BobbleTexture::Dispose() {
+    m_sprite.reset();
+    m_texture.reset();
+}
+
+void BobbleTexture::RequireLive() const {
+    if (!m_texture) throw std::logic_error("Cannot use a disposed object: BobbleTexture");
 }
 
 }  // namespace Varnel

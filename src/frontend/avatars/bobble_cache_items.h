@@ -5,9 +5,11 @@
 #include "framework/toolkit/cache.h"
 #include "frontend/avatars/bobble_info.h"
 
+class Graphic;
 class Image;
 class Material;
 class SpriteRenderer;
+class Texture;
 
 namespace Varnel {
 
@@ -20,7 +22,10 @@ public:
 
 class IBobbleTexture : public Object {
 public:
+    /// Shows the picture as the image's sprite.
     virtual void AssignTo(Image& image) const = 0;
+    /// Makes the picture the alpha texture of any graphic, which then draws only where the avatar is.
+    virtual void AssignTo(Graphic& renderer) const = 0;
 };
 
 class CountedItem : public ICached<BobbleInfo> {
@@ -39,7 +44,7 @@ public:
     static constexpr const char* GRADIENT_MAP = "_GradientMap";
     static constexpr const char* GRADIENT_UV = "_GradientUV";
 
-    Palette(uint16_t row, const BobbleInfo& info, std::shared_ptr<Material> material);
+    Palette(uint16_t row, uint16_t column, const BobbleInfo& info, std::shared_ptr<Material> material);
 
     /// Only the colours count.
     bool Equals(const BobbleInfo& info) const;
@@ -47,7 +52,9 @@ public:
     void AssignToRenderer(SpriteRenderer& renderer) const override;
     void Dispose() { m_material.reset(); }
 
+    /// Where the palette's row lies in the atlas, which is counted in rows of palettes and then in columns of them.
     const uint16_t Row;
+    const uint16_t Column;
     FNVHash OutfitColor;
     FNVHash SkinTone;
     FNVHash HairColor;
@@ -63,19 +70,22 @@ private:
 /// A flattened picture of one avatar.
 class BobbleTexture : public IBobbleTexture, public CountedItem {
 public:
-    BobbleTexture(const BobbleInfo& info, DrawingMode mode, SpritePtr sprite)
-        : DrawMode(mode), m_info(info), m_sprite(std::move(sprite)) {}
+    BobbleTexture(const BobbleInfo& info, DrawingMode mode, std::shared_ptr<Texture> texture);
 
     bool Equals(const BobbleInfo& info) const { return m_info == info; }
     /// Never done: a picture is destroyed with its last reference.
     void Reassign(const BobbleInfo& info) override;
     void AssignTo(Image& image) const override;
-    void Dispose() { m_sprite.reset(); }
+    void AssignTo(Graphic& renderer) const override;
+    void Dispose();
 
     const DrawingMode DrawMode;
 
 private:
+    void RequireLive() const;
+
     BobbleInfo m_info;
+    std::shared_ptr<Texture> m_texture;
     SpritePtr m_sprite;
 };
 

@@ -14,8 +14,11 @@ namespace {
 /// The columns of a palette row at which black, the five gradients and white begin. The art is painted to match.
 constexpr std::array<int, 7> SECTION_STARTS{0, 3, 56, 106, 156, 206, 253};
 
-Material::Vector IndexToUV(uint16_t row) {
-    return {0, row * BobbleMgr::PIXEL_V, BobbleMgr::PALETTE_WIDTH * BobbleMgr::PIXEL_U, BobbleMgr::PIXEL_V};
+/// The part of the atlas that the palette of a cache slot takes.
+Material::Vector IndexToUV(uint16_t index) {
+    const int row = index % BobbleMgr::ATLAS_SIZE, column = index / BobbleMgr::ATLAS_SIZE;
+    return {BobbleMgr::PALETTE_WIDTH * column * BobbleMgr::PIXEL_U, row * BobbleMgr::PIXEL_V,
+            BobbleMgr::PALETTE_WIDTH * BobbleMgr::PIXEL_U, BobbleMgr::PIXEL_V};
 }
 
 std::shared_ptr<RenderTexture> MakeTarget(Vec2 size) {
@@ -44,6 +47,7 @@ void BobbleMgr::OnCreate() {
     if (Initialized()) return Destroy();
 
     m_paletteAtlas = std::make_shared<Texture>(ATLAS_SIZE, ATLAS_SIZE, Texture::Format::Rgb, Texture::Filter::Point);
+    m_paletteAtlas->HoldChanges();
     m_renderTextureBobble = MakeTarget(m_bobbleTextureSize);
     m_renderTextureHead = MakeTarget(m_headTextureSize);
     m_palettes.emplace([this](uint16_t index, const BobbleInfo& info) { return ConstructPalette(index, info); },
@@ -100,7 +104,7 @@ std::unique_ptr<Palette> BobbleMgr::ConstructPalette(uint16_t index, const Bobbl
     auto material = std::make_shared<Material>(m_gradientMapShader);
     material->SetTexture(Palette::GRADIENT_MAP, m_paletteAtlas);
     material->SetVector(Palette::GRADIENT_UV, IndexToUV(index));
-    return std::make_unique<Palette>(index, info, std::move(material));
+    return std::make_unique<Palette>(index % ATLAS_SIZE, index / ATLAS_SIZE, info, std::move(material));
 }
 
 void BobbleMgr::WritePalette(const Palette& palette) {
@@ -117,7 +121,11 @@ void BobbleMgr::WritePalette(const Palette& palette) {
         }
     }
     row.resize(3 * PALETTE_WIDTH, 255);
-    m_paletteAtlas->SetPixels(0, palette.Row, PALETTE_WIDTH, 1, row);
+    m_paletteAtlas->SetPixels(palette.Column * PALETTE_WIDTH, palette.Row, PALETTE_WIDTH, 1, row);
+}
+
+void BobbleMgr::ApplyAtlasChanges() {
+    if (m_paletteAtlas) m_paletteAtlas->SendChanges();
 }
 
 IBobbleTexture& BobbleMgr::GetFlattened(const BobbleInfo& info, DrawingMode mode) {
@@ -149,14 +157,16 @@ std::unique_ptr<BobbleTexture> BobbleMgr::ConstructFlatHead(const BobbleInfo& in
                                            Photograph(m_maquetteHead->node(), m_renderTextureHead, ORTHO_HEAD));
 }
 
-SpritePtr BobbleMgr::Photograph(Node& rig, std::shared_ptr<RenderTexture> target, float orthographicSize) {
+std::shared_ptr<Texture> BobbleMgr::Photograph(Node& rig, std::shared_ptr<RenderTexture> target,
+                                               float orthographicSize) {
     rig.SetActive(true);
     m_flattenCamera->SetTarget(target);
     m_flattenCamera->SetOrthographicSize(orthographicSize);
+    ApplyAtlasChanges();  // The rig may have just written its palette's row.
     m_flattenCamera->Render();
     m_flattenCamera->SetTarget(nullptr);
     rig.SetActive(false);
-    return std::make_shared<Sprite>(std::make_shared<Texture>(target->ReadPixels()));
+    return std::make_shared<Texture>(target->ReadPixels());
 }
 
 }  // namespace Varnel

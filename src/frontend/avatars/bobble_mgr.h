@@ -39,13 +39,16 @@ public:
     /// Writes the row of every palette in use again.
     static void ForceRefresh();
 
-    /// Changed rows go to the graphics card together, when the atlas is next drawn with.
+    /// Sends the atlas's changed rows to the graphics card together, which is never done as it is drawn. The late
+    /// update does this every frame, and a flattened picture before it is taken.
+    void ApplyAtlasChanges();
     Texture& paletteAtlas() const { return *m_paletteAtlas; }
 
     void Describe(Fields& fields) override;
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override { ApplyAtlasChanges(); }
     void OnDestroy() override;
 
 private:
@@ -57,7 +60,7 @@ private:
     void WritePalette(const Palette& palette);
     std::unique_ptr<BobbleTexture> ConstructFlatBobble(const BobbleInfo& info);
     std::unique_ptr<BobbleTexture> ConstructFlatHead(const BobbleInfo& info);
-    SpritePtr Photograph(Node& rig, std::shared_ptr<RenderTexture> target, float orthographicSize);
+    std::shared_ptr<Texture> Photograph(Node& rig, std::shared_ptr<RenderTexture> target, float orthographicSize);
     TextureCache& FlattenedCache(DrawingMode mode);
 
     static inline Handle<BobbleMgr> m_singleton;

@@ -207,6 +207,32 @@ TEST_F(RendererTest, ChangedPixelsShowAndOutliveTheContext) {
     EXPECT_TRUE(picture().pixels == before.pixels);
 }
 
+TEST_F(RendererTest, HeldChangesWaitToBeSentButAContextOfItsOwnGetsThemAll) {
+    auto palette = std::make_shared<Texture>(1, 2, Texture::Format::Rgb, Texture::Filter::Point);
+    palette->HoldChanges();
+    palette->SendChanges();  // Before GL holds it, this is nothing.
+    const auto setRow = [&](int row, Pixel pixel) {
+        palette->SetPixels(0, row, 1, 1, std::array<uint8_t, 3>{pixel.r, pixel.g, pixel.b});
+    };
+    setRow(0, RED);
+    SpriteRenderer& square = Square(WHITE, {}, 6);
+    square.SetSprite(std::make_shared<Sprite>(palette));
+    EXPECT_EQ(Seen({0, 2}), RED);
+
+    setRow(0, GREEN);
+    setRow(1, WHITE);
+    EXPECT_EQ(Seen({0, 2}), RED);
+    EXPECT_EQ(Seen({0, -2}), BLACK);
+    palette->SendChanges();
+    EXPECT_EQ(Seen({0, 2}), GREEN);
+    EXPECT_EQ(Seen({0, -2}), WHITE);
+
+    setRow(1, RED);
+    Renderer::Get().HandleContextLost();
+    Frames();
+    EXPECT_EQ(Seen({0, -2}), RED);
+}
+
 TEST_F(RendererTest, ABakedSpriteSitsOnItsPivotAtBothDensities) {
     Node& chair = Build(R"(<Sprite sprite="avatars/wheelchair"/>)");
     const Vec2 hub = Vec2{-6, 81} / 72;

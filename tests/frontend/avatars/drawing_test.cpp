@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "frontend/avatars/bobble.h"
 #include "frontend/avatars/bobble_mgr.h"
@@ -100,6 +101,89 @@ TEST_F(AvatarDrawingTest, PalettesAreSharedByColourAndRunFull) {
     EXPECT_EQ(&BobbleMgr::GetPalette(With(BobbleProperty::SkinTone, "Umber")), &second);
     EXPECT_THAT(manager.paletteAtlas().ReadPixels().At(56, 1), IsRgb(0x33, 0x14, 0x17));
     EXPECT_THROW(MakeManager("maxPalettes='257'"), DataError);
+}
+
+TEST_F(AvatarDrawingTest, AFullAtlasGivesItsLastRowToTheLastPalette) {
+    MakeManager("maxPalettes='256'");
+    const BobbleDb& db = BobbleMgr::Db();
+    const std::pair<BobbleProperty, const IBobbleLookup*> colours[] = {
+        {BobbleProperty::SkinTone, &db.SkinToneData()},
+        {BobbleProperty::HairColor, &db.HairColorData()},
+        {BobbleProperty::OutfitColor1, &db.OutfitColor1Data()},
+        {BobbleProperty::OutfitColor2, &db.OutfitColor2Data()}};
+    for (int combination = 0; combination < 256; ++combination) {
+        BobbleInfo info = Sample();
+        int digits = combination;
+        for (const auto& [property, lookup] : colours) {
+            info = BobbleInfo::Ammend(info, property, (*lookup)[digits % 4].Value().Hash());
+            digits /= 4;
+        }
+        if (info != Sample()) BobbleMgr::GetPalette(info);
+    }
+    const auto& last = dynamic_cast<const Palette&>(BobbleMgr::GetPalette(Sample()));
+    EXPECT_EQ(last.Row, 255);
+    EXPECT_EQ(last.Column, 0);
+
+    MakeFigure(Sample());
+    Camera& camera = *Build("<Node position='0,3'><Camera/></Node>").GetComponent<Camera>();
+    Capture();
+    const auto at = [&](float x, float y) { return At(camera.WorldToScreen({x / 72, y / 72})); };
+    EXPECT_THAT(at(-35, 140), IsRgb(0x17, 0x80, 0x7e)) << "jacket";
+    EXPECT_THAT(at(-16, 345), IsRgb(0xe3, 0xb0, 0x7e)) << "face";
+}
+
+TEST_F(AvatarDrawingTest, ChangedRowsShowWhenTheAtlasIsAppliedEveryFrameAndBeforeEachPicture) {
+    BobbleMgr& manager = MakeManager("maxPalettes='2'");
+    Bobble& figure = MakeFigure(Sample());
+    Camera& camera = *Build("<Node position='0,3'><Camera/></Node>").GetComponent<Camera>();
+    const auto face = [&] {
+        Capture();
+        return At(camera.WorldToScreen({-16.f / 72, 345.f / 72}));
+    };
+    EXPECT_THAT(face(), IsRgb(0xe3, 0xb0, 0x7e));
+
+    figure.SetFromInfo(With(BobbleProperty::SkinTone, "Umber"));
+    manager.ApplyAtlasChanges();
+    EXPECT_THAT(face(), IsRgb(0x80, 0x55, 0x3a));
+    figure.SetFromInfo(With(BobbleProperty::SkinTone, "Ivory"));
+    Frames();
+    EXPECT_THAT(face(), IsRgb(0xf7, 0xd3, 0xb4));
+
+    // The rig that is photographed takes the other row.
+    BobbleUI& widget = MakeWidget(With(BobbleProperty::OutfitColor1, "OutfitColor1_Red"));
+    EXPECT_THAT(widget.Graphic()->sprite()->texture().ReadPixels().At(89, 253), IsRgb(0xc8, 0x40, 0x2f));
+}
+
+TEST_F(AvatarDrawingTest, APictureCanBeTheAlphaTextureOfAnyGraphic) {
+    Resize(1280, 720);
+    MakeManager();
+    const IBobbleTexture& picture = BobbleMgr::GetFlattened(Sample(), DrawingMode::EntireBobble);
+    Image& silhouette =
+        *Build("<Widget><Canvas/><Widget anchor='bottom-left'><Image color='#ff0000'/></Widget></Widget>")
+             .child(0)
+             .GetComponent<Image>();
+    picture.AssignTo(static_cast<Graphic&>(silhouette));
+    EXPECT_EQ(silhouette.sprite(), nullptr);
+    ASSERT_NE(silhouette.alphaTexture(), nullptr);
+    const Bitmap alpha = silhouette.alphaTexture()->ReadPixels();
+    silhouette.widget().SetSize({static_cast<float>(alpha.width), static_cast<float>(alpha.height)});
+
+    Frames();
+    Capture();
+    int shown = 0;
+    for (int x = 4; x < alpha.width; x += 8) {
+        for (int y = 4; y < alpha.height; y += 8) {
+            const int expected = alpha.At(x, alpha.height - 1 - y).a;
+            ASSERT_THAT(At({static_cast<float>(x), static_cast<float>(y)}), IsRgb(expected, 0, 0)) << x << "," << y;
+            shown += expected > 0;
+        }
+    }
+    EXPECT_GT(shown, 100);
+    EXPECT_LT(shown, alpha.width * alpha.height / 64 - 100);
+
+    silhouette.SetAlphaTexture(nullptr);
+    Capture();
+    EXPECT_THAT(At({4, 4}), IsRgb(255, 0, 0));
 }
 
 TEST_F(AvatarDrawingTest, AFigureFollowsItsRecordAndHoldsItsPaletteOnlyWhileShown) {
