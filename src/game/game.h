@@ -160,6 +160,10 @@ public:
 
     /// Logs an error and keeps the old deck when the content cannot fill a new one.
     void RebuildRequestList();
+    /// Drops from a loaded deck what is not a request on the map or comes twice, and fills a deck that is then too
+    /// short for the rest of the term from one dealt anew, which also gives those years their cost steps. False, with
+    /// the error logged, when none can be dealt.
+    bool MendRequestList(Session& target) const;
     /// Deals the next request and marks it active.
     std::optional<std::string> GetRequest();
     /// From 0 to 3 marks for a cost in that year.

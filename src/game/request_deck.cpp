@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/util/log.h"
 #include "framework/toolkit/util.h"
@@ -21,6 +22,18 @@ void SortByCost(Pile& pile) {
     std::stable_sort(pile.begin(), pile.end(), [](auto* a, auto* b) { return MidCost(a) < MidCost(b); });
 }
 
+/// The centre departments that the player did not choose are not on the map.
+bool IsEligible(const Game& game, const Session& session, ServiceType service) {
+    const auto& centers = game.centerServices();
+    return service == session.service || std::find(centers.begin(), centers.end(), service) == centers.end();
+}
+
+int CountResidents(const Settings& settings, int firstYear) {
+    int count = 0;
+    for (int year = firstYear; year < std::ssize(settings.years); ++year) count += settings.years[year].residentCount();
+    return count;
+}
+
 const ContentRequest* Take(Pile& pile, int position) {
     const ContentRequest* request = pile[position];
     pile.erase(pile.begin() + position);
@@ -31,17 +44,14 @@ const ContentRequest* Take(Pile& pile, int position) {
 /// unpopular ones mixed in. A step that cannot be done logs why and returns false.
 class Dealer {
 public:
-    explicit Dealer(const Game& game) : _game(game), _settings(game.settings()) {}
+    Dealer(const Game& game, const Session& session)
+        : _game(game), _session(session), _settings(game.settings(session.difficulty)) {}
 
     bool Deal() { return DealGood() && AddFree() && SwapInBad(); }
     const Pile& deck() const { return _deck; }
 
 private:
-    /// The centre departments that the player did not choose are not on the map.
-    bool IsEligible(ServiceType service) const {
-        const auto& centers = _game.centerServices();
-        return service == _game.session.service || std::find(centers.begin(), centers.end(), service) == centers.end();
-    }
+    bool IsEligible(ServiceType service) const { return ::IsEligible(_game, _session, service); }
 
     Pile Eligible(bool (*isOfClass)(const ContentRequest&)) const {
         Pile pile;
@@ -57,8 +67,7 @@ private:
     }
 
     bool DealGood() {
-        int wanted = -_settings.requestFreeStart - _settings.requestFreeDistributed;
-        for (const Settings::Year& year : _settings.years) wanted += year.residentCount();
+        const int wanted = CountResidents(_settings, 0) - _settings.requestFreeStart - _settings.requestFreeDistributed;
         if (wanted < 1) return Fail("Not enough requests!");
 
         Pile good = Eligible(IsGood);
@@ -132,28 +141,63 @@ private:
     }
 
     const Game& _game;
+    const Session& _session;
     const Settings& _settings;
     Pile _deck;
 };
 
-}  // namespace
-
-void Game::RebuildRequestList() {
-    Dealer dealer(*this);
-    if (!dealer.Deal()) return;
-
-    session.requestList.clear();
+/// Deals a deck for the whole term, as for a new game, and gives the years from `firstYear` on their cost steps, each
+/// year taking as many requests as it brings residents. Nothing, with the error logged, when the content cannot fill
+/// one.
+std::optional<std::vector<std::string>> Deal(const Game& game, Session& session, int firstYear) {
+    Dealer dealer(game, session);
+    if (!dealer.Deal()) return std::nullopt;
+    const Settings& settings = game.settings(session.difficulty);
+    std::vector<std::string> ids;
     int year = 0;
     int inYear = 0;
     int dearest = 0;
     for (const ContentRequest* request : dealer.deck()) {
-        session.requestList.push_back(request->id);
+        ids.push_back(request->id);
         dearest = std::max(dearest, RoundToInt(MidCost(request)));
-        if (++inYear != settings().years.at(year).residentCount()) continue;
-        session.GetYear(year++).costInterval = dearest / 3;
+        if (++inYear != settings.years.at(year).residentCount()) continue;
+        if (year >= firstYear) session.GetYear(year).costInterval = dearest / 3;
+        ++year;
         inYear = 0;
         dearest = 0;
     }
+    return ids;
+}
+
+}  // namespace
+
+void Game::RebuildRequestList() {
+    if (std::optional<std::vector<std::string>> deck = Deal(*this, session, 0)) session.requestList = std::move(*deck);
+}
+
+bool Game::MendRequestList(Session& target) const {
+    std::set<std::string, std::less<>> kept;
+    std::erase_if(target.requestList, [&](const std::string& id) {
+        const ContentRequest* request = content.GetRequest(id);
+        return !request || !IsEligible(*this, target, request->service) || !kept.insert(id).second;
+    });
+    const int residents = CountResidents(settings(target.difficulty), target.year);
+    if (std::ssize(target.requestList) >= residents) return true;
+
+    std::optional<std::vector<std::string>> dealt = Deal(*this, target, target.year);
+    if (!dealt) return false;
+    // The part of the years to come goes first, and then that of the years played. Requests that the player has met
+    // come last of all, so that they come back only when nothing else is left.
+    std::rotate(dealt->begin(), dealt->end() - std::min(residents, static_cast<int>(dealt->size())), dealt->end());
+    std::stable_partition(dealt->begin(), dealt->end(), [&](const std::string& id) {
+        return target.GetRequest(id).state == Session::StateRequest::State::Available;
+    });
+    for (std::string& id : *dealt) {
+        if (std::ssize(target.requestList) < residents && !kept.contains(id)) {
+            target.requestList.push_back(std::move(id));
+        }
+    }
+    return true;
 }
 
 std::optional<std::string> Game::GetRequest() {
