@@ -218,6 +218,9 @@ public:
     bool AreThereNearbyResidents(Vec3 position, float distance, const Resident* ignore) const;
     /// Null while nobody follows the player.
     const ContentRequest* followerRequest() const;
+    /// Fills in each part of the official's looks that the actor pools lack (ActorFactory::CompleteParts). False when
+    /// they have no part to put in its place; true while there are no pools.
+    bool CompleteOfficialParts(Session& target) const;
 
     // Defined by the views, in game_views/game_view_seam.cpp.
 

@@ -33,3 +33,7 @@ const ContentRequest* Game::followerRequest() const {
     const Resident* follower = stateMap().GetResident();
     return follower && follower->requestId() ? content.GetRequest(*follower->requestId()) : nullptr;
 }
+
+bool Game::CompleteOfficialParts(Session& target) const {
+    return !_actorFactory || _actorFactory->CompleteParts(target.gender, target.headId, target.torsoId, target.legId);
+}

@@ -36,6 +36,27 @@ Part* Choose(const std::vector<Part*>& parts, const ActorFactory::PartIds& ignor
     return any;
 }
 
+/// The front view of the part with that id, where it passes the test and the pools also have its back view.
+template <class Part, class Test>
+Part* Whole(const std::vector<Part*>& parts, std::string_view id, Test test) {
+    Part* front = WithId(parts, Facing::Front, id);
+    return front && test(*front) && WithId(parts, Facing::Back, id) ? front : nullptr;
+}
+
+/// The first of the ids whose part is whole and passes the test or, failing that, the first such part of the gender.
+template <class Part, class Test>
+Part* KeptOrFirst(const std::vector<Part*>& parts, std::initializer_list<std::string_view> ids, GenderType gender,
+                  Test test) {
+    for (const std::string_view id : ids) {
+        if (Part* part = Whole(parts, id, test)) return part;
+    }
+    for (Part* part : parts) {
+        if (part->gender() != gender) continue;
+        if (Part* whole = Whole(parts, part->id(), test)) return whole;
+    }
+    return nullptr;
+}
+
 bool ReportShortage() {
     Log::Warning("[ActorFactory] Not enough body parts!");
     return false;
@@ -72,6 +93,21 @@ void ActorFactory::Initialize() {
 
 ActorPart* ActorFactory::GetPartById(std::string_view id, ActorPart::Facing facing) const {
     return WithId(GetPartsByType<ActorPart>(), facing, id);
+}
+
+bool ActorFactory::CompleteParts(GenderType gender, std::string& headId, std::string& torsoId,
+                                 std::string& legId) const {
+    const auto any = [](const ActorPart&) { return true; };
+    const auto* head = KeptOrFirst(GetPartsByType<ActorPartHead>(), {headId}, gender, any);
+    const auto* torso = KeptOrFirst(GetPartsByType<ActorPartTorso>(), {torsoId, legId}, gender, any);
+    if (!head || !torso) return false;
+    const auto* legs = KeptOrFirst(GetPartsByType<ActorPartLegs>(), {legId, torso->id()}, gender,
+                                   [&](const ActorPartLegs& part) { return part.forSkirt() == torso->hasSkirt(); });
+    if (!legs) return false;
+    headId = head->id();
+    torsoId = torso->id();
+    legId = legs->id();
+    return true;
 }
 
 bool ActorFactory::AssembleActor(Actor& actor, std::string_view headId, std::string_view torsoId,

@@ -25,6 +25,11 @@ public:
     }
     ActorPart* GetPartById(std::string_view id, ActorPart::Facing facing) const;
 
+    /// Keeps each part that the pools have (legs only where they go with the torso's skirt), and fills in the others:
+    /// a torso with the legs' id, legs with the torso's, or else the first of that gender in the pools, as a random
+    /// resident would get it. False, and nothing changed, when the pools have no such part.
+    bool CompleteParts(GenderType gender, std::string& headId, std::string& torsoId, std::string& legId) const;
+
     // Each dresses the character whole or, with a warning, not at all, and says which.
     bool AssembleActor(Actor& actor, std::string_view headId, std::string_view torsoId, std::string_view legId);
     /// Never with the player's head, and with parts on the list only when there are no others.
