@@ -128,6 +128,9 @@ public:
     // Meters and rules, in game_rules.cpp. Funds stay at 0 or above, population at its minimum or above, approval
     // from 0 to 100, and tax rates from 0 to 1 in whole hundredths.
 
+    static constexpr int MOST_APPROVAL = 100;
+    /// A tax rate as the setters store it.
+    static float BoundedRate(float rate);
     void StartNewGame(DifficultyType difficulty);
     void SetFunds(int value, const TextFunction& message);
     void SetPopulation(int value, bool isPenalty, const TextFunction& message);

@@ -15,9 +15,9 @@ Game::MeterData Store(int& meter, int value, int least, int most = std::numeric_
     return {Saturate(int64_t{value} - oldValue), oldValue, meter};
 }
 
-float BoundedRate(float rate) { return static_cast<float>(RoundToInt(Clamp01(rate) * 100)) / 100; }
-
 }  // namespace
+
+float Game::BoundedRate(float rate) { return static_cast<float>(RoundToInt(Clamp01(rate) * 100)) / 100; }
 
 void Game::StartNewGame(DifficultyType difficulty) {
     const bool muted = session.muted;
@@ -51,7 +51,7 @@ void Game::SetPopulation(int value, bool isPenalty, const TextFunction& message)
 }
 
 void Game::SetApproval(int value, bool isPenalty, const TextFunction& message) {
-    onApprovalChanged.Raise(Store(session.approval, value, 0, 100), isPenalty, message);
+    onApprovalChanged.Raise(Store(session.approval, value, 0, MOST_APPROVAL), isPenalty, message);
 }
 
 void Game::SetSalesTax(float value) {

@@ -9,11 +9,14 @@
 #include "game/session/saved_settings.h"
 #include "game/session/time_span.h"
 
-/// The state of one game, and its saved text. Nothing here is checked or clamped: during play the meters change
-/// through Game, which keeps their bounds and tells the listeners.
+/// The state of one game, and its saved text. Its members are not checked or clamped: during play the meters change
+/// through Game, which keeps their bounds and tells the listeners, and loading brings a save within them.
 class Session {
 public:
     static constexpr int VERSION_NUM = 2;
+    static constexpr int MONTHS = 12;
+    /// The most characters that the creation wizard lets a county name have.
+    static constexpr int COUNTY_NAME_LIMIT = 16;
 
     struct StateBase {
         std::string id;
@@ -78,7 +81,8 @@ public:
 
     std::string Save() const;
     /// Returns false, and changes nothing, for a text that is not a usable save. Records that the save lacks get their
-    /// defaults, and ids that the content lacks are dropped. The members that are not saved keep their values.
+    /// defaults, and what lies beyond the bounds that play keeps is mended (session_repair.cpp), so that the game can
+    /// be played to its end. Content must have loaded. The members that are not saved keep their values.
     [[nodiscard]] bool Load(std::string_view text);
 
     /// These throw std::out_of_range for something that the game does not have.
@@ -133,7 +137,7 @@ public:
     /// Seconds of play into the year.
     float time = 0;
     std::optional<CrisisType> crisis;
-    std::array<int, 12> monthlyPopulation{};
+    std::array<int, MONTHS> monthlyPopulation{};
 
 private:
     /// Lists the saved tables to a reader or a writer.
@@ -142,7 +146,8 @@ private:
 
     void ResetRecords();
     bool FitsTheGame() const;
-    void DropUnknownIds();
+    /// False where a value can be neither kept nor mended.
+    [[nodiscard]] bool Repair();
 
     std::vector<StateRequest> _requests;
     std::vector<StateCrisis> _crises;

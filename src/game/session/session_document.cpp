@@ -157,32 +157,12 @@ bool Session::Load(std::string_view text) {
         }
     });
     for (const JsonNode& id : document["requestList"].items()) loaded.requestList.push_back(id.AsText());
-    if (!usable || !loaded.FitsTheGame()) return false;
+    if (!usable || !loaded.FitsTheGame() || !loaded.Repair()) return false;
 
-    loaded.DropUnknownIds();
     loaded.month = month;
     loaded.time = time;
     loaded.crisis = crisis;
     loaded.monthlyPopulation = monthlyPopulation;
     *this = std::move(loaded);
     return true;
-}
-
-bool Session::FitsTheGame() const {
-    const Settings& settings = Game::instance->settings(difficulty);
-    const auto isTuned = [&](const StateExpansion& expansion) {
-        return expansion.settingsIndex >= -1 && expansion.settingsIndex < std::ssize(settings.expansions);
-    };
-    const auto isDrawn = [](const StateTownship& township) { return township.stage >= 0 && township.stage <= 2; };
-    return year >= 0 && year < std::min(std::ssize(settings.years), std::ssize(_years)) &&
-           std::all_of(_expansions.begin(), _expansions.end(), isTuned) &&
-           std::all_of(_townships.begin(), _townships.end(), isDrawn);
-}
-
-void Session::DropUnknownIds() {
-    const ContentManager& content = Game::instance->content;
-    std::erase_if(requestList, [&](const std::string& id) { return !content.GetRequest(id); });
-    for (StateExpansion& expansion : _expansions) {
-        if (!content.GetConstruction(expansion.constructionId)) expansion.constructionId.clear();
-    }
 }

@@ -43,6 +43,7 @@ void CreationView::Describe(Fields& fields) {
 
 void CreationView::OnCreate() {
     const NameSelection& name = _nameSelection;
+    name.inputName->SetCharacterLimit(Session::COUNTY_NAME_LIMIT);  // Loading a save holds names to it too.
     name.inputName->onValueChanged.Add(this, &CreationView::HandleNameChanged);
     name.countyTypeLocText->OnRefresh.Add(this, &CreationView::UpdateFinalName);
     BindArrows(*name.buttonCountyTypeNext, *name.buttonCountyTypePrev, Step::Name, &CreationView::StepCountyType);
