@@ -190,6 +190,9 @@ TEST_F(SavedGame, BringsMetersAndRatesBackWithinWhatPlayKeeps) {
     for (const ContentConstruction& construction : game().content.GetConstructions()) {
         mostPerks = std::max(mostPerks, static_cast<int>(tuning.expansions.size()) * construction.monthlyFunds);
     }
+    // Every wrong department tried for each request and each year's crisis.
+    const double mostMismatches = double(std::ssize(game().content.GetRequests()) + std::ssize(tuning.years)) *
+                                  double(std::ssize(game().content.GetServices()) - 1);
     const struct {
         std::string from, to;
         std::function<double()> loaded;
@@ -208,6 +211,8 @@ TEST_F(SavedGame, BringsMetersAndRatesBackWithinWhatPlayKeeps) {
         {R"("townshipIndex":"2")", R"("townshipIndex":"999")", [] { return session().townshipIndex; },
          double(1 + townships)},
         {R"("mismatchedRequests":"0")", R"("mismatchedRequests":"-3")", [] { return session().mismatchedRequests; }, 0},
+        {R"("mismatchedRequests":"0")", R"("mismatchedRequests":"2147483647")",
+         [] { return session().mismatchedRequests; }, mostMismatches},
         {R"(\"fundsEarned\":\"286770\")", R"(\"fundsEarned\":\"-1\")", [] { return session().GetYear(1).fundsEarned; },
          0},
         {R"(\"perkFunds\":\"0\"}"}, {"key":"2")", R"(\"perkFunds\":\"2147483647\"}"}, {"key":"2")",

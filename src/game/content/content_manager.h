@@ -18,6 +18,7 @@ public:
     const ContentCrisis* GetCrisis(CrisisType id) const;
     const ContentConstruction* GetConstruction(std::string_view id) const;
 
+    const std::vector<ContentService>& GetServices() const { return _services; }
     const std::vector<ContentRequest>& GetRequests() const { return _requests; }
     const std::vector<ContentConstruction>& GetConstructions() const { return _constructions; }
     const std::vector<ContentArticle>& GetArticles() const { return _articles; }

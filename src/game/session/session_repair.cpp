@@ -17,6 +17,8 @@ struct Reach {
     int funds = 0;
     /// Of one month.
     int perkFunds = 0;
+    /// Every wrong department tried for each request and crisis. More are possible, but nobody plays like that.
+    int mismatches = 0;
 };
 
 int AtMost(double value) { return static_cast<int>(std::min(value, static_cast<double>(INT32_MAX))); }
@@ -38,7 +40,10 @@ Reach ReachOfATerm(const ContentManager& content, const Settings& settings) {
     const double taxed = settings.maxTax * population;
     const double income =
         months * (settings.averagePurchases * taxed + perks) + years * settings.averageProperty * taxed;
-    return {AtMost(population), AtMost(settings.startingFunds + income), AtMost(perks)};
+    const double errands = static_cast<double>(content.GetRequests().size()) + years;
+    const double wrongDepartments = std::max(static_cast<double>(content.GetServices().size()) - 1, 1.);
+    return {AtMost(population), AtMost(settings.startingFunds + income), AtMost(perks),
+            AtMost(errands * wrongDepartments)};
 }
 
 /// A rate as the tax adjuster can set it.
@@ -83,7 +88,7 @@ bool Session::Repair() {
     // Each township that is unlocked counts one on.
     const std::vector<int> townships = game.townshipCounts();
     townshipIndex = std::clamp(townshipIndex, 1, 1 + std::accumulate(townships.begin(), townships.end(), 0));
-    mismatchedRequests = std::max(mismatchedRequests, 0);
+    mismatchedRequests = std::clamp(mismatchedRequests, 0, reach.mismatches);
 
     for (StateYear& books : _years) {
         books.fundsEarned = std::clamp(books.fundsEarned, 0, reach.funds);
