@@ -5,15 +5,18 @@
 #include "engine/ui/label.h"
 #include "framework/localization/localized_text.h"
 #include "game_views/common/description_cut.h"
+#include "game_views/common/figure_mount.h"
 #include "game_views/common/npc_portrait.h"
 #include "game_views/crisis/crisis_view.h"
 #include "game_views/request/decision_support_ui.h"
 #include "game_views/request/request.h"
 #include "game_views/request/request_view.h"
 #include "game_views/services/services_view.h"
+#include "map/actors/player.h"
 #include "map/buildings/building.h"
 #include "support/staged_game_test.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -305,6 +308,29 @@ TEST_F(ErrandViewsTest, AnUnknownDepartmentIsAnErrorThatEndsTheVisit) {
     EXPECT_THAT(TakeErrors(), testing::Each(HasSubstr("emergencyQS")));
     EXPECT_EQ(office().node().GetComponentInChildren<NpcPortrait>()->GetNPCVoSuffix(), "");
     EXPECT_TRUE(stage->StepUntil([] { return !office().isShown(); }));
+}
+
+TEST_F(ErrandViewsTest, ADoubleInTheOfficeWearsWhatItsModelWearsNowOrStaysHidden) {
+    const auto isDressed = [](const char* mount) {
+        const UIActor& figure = Part<FigureMount>(office(), mount).figure();
+        return figure.mountedParts().size() == Actor::PART_COUNT && figure.animator().node().activeSelf();
+    };
+    const ContentRequest& request = RequestOfImpact(1);
+    Resident& undressed = *Handle<Resident>(game().actorFactory().GetResident());
+    undressed.SetRequest(request.id, request.minCost);
+    office().Show(request.service, undressed);
+    stage->Frames();
+    EXPECT_TRUE(isDressed("Visitors/Player"));
+    EXPECT_FALSE(isDressed("Visitors/Resident"));
+    LeaveOffice();
+
+    // As when a save names a part that the content lacks: the official then wears nothing.
+    game().map().player().UpdateParts(session().headId, "NoSuchTorso", session().legId);
+    office().Show(ServiceType::worksAMB);
+    stage->Frames();
+    EXPECT_FALSE(isDressed("Visitors/Player")) << "nor in what the official wore before";
+    LeaveOffice();
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("wears no whole set of parts")));
 }
 
 TEST_F(ErrandViewsTest, TheCrisisCardFoldsIntoATimer) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/data/fields.h"
+#include "engine/util/log.h"
 #include "framework/toolkit/util.h"
 #include "game/game.h"
 #include "map/actors/actor_factory.h"
@@ -15,9 +16,14 @@ void FigureMount::OnCreate() { _figure = &Utils::Util::Mount<UIActor>(*_prefab, 
 
 void FigureMount::DressAs(const Actor& model) {
     Undress();
-    const ActorParts& parts = model.GetParts();
-    Game::instance->actorFactory().AssembleActor(*_figure, parts.at(0)->id(), parts.at(1)->id(), parts.at(2)->id());
-    StartRoutine(RestartAnimation());
+    // An official whose saved parts the content lacks wears nothing, for one.
+    const ActorParts parts = model.mountedParts();
+    if (parts.size() != Actor::PART_COUNT) {
+        return Log::Warning("[FigureMount] {} wears no whole set of parts to copy", model.node().path());
+    }
+    if (Game::instance->actorFactory().AssembleActor(*_figure, parts[0]->id(), parts[1]->id(), parts[2]->id())) {
+        StartRoutine(RestartAnimation());
+    }
 }
 
 void FigureMount::Undress() {

@@ -10,7 +10,7 @@ class FigureMount : public Component {
 public:
     UIActor& figure() const { return *_figure; }
 
-    /// Dresses the figure like the model and lets it idle.
+    /// Dresses the figure in what the model wears now, and lets it idle. With nothing whole to copy, it stays hidden.
     void DressAs(const Actor& model);
     /// Gives the parts back. Safe to repeat.
     void Undress();
