@@ -129,6 +129,19 @@ TEST_F(Interruptions, TheMapWaitsBehindABookOpenedAsTheNewspaperCloses) {
     EXPECT_TRUE(game().map().node().activeSelf());
 }
 
+TEST_F(Interruptions, AVisitWhoseRoutineFailsIsCutShortAndPlayGoesOn) {
+    Launch();
+    ReachMap();
+    // No building of this county houses another edition's department, so the flight there fails at once.
+    game().map().onEnterBuilding.Raise(ServiceType::emergencyQS);
+    AwaitState("StateBuilding");
+    AwaitState("StateMap");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("in a routine of Flow")));
+    CarefulBot careful(*driver, {}, 1);
+    PlayUntil(careful, [] { return CurrentStateName() == "StateBuilding"; });
+    PlayUntil(careful, [] { return CurrentStateName() == "StateMap" && isClockRunning(); });
+}
+
 TEST_F(Interruptions, ATapOnTheTabWinsOverAWalkThatEndsInTheSameFrame) {
     Launch();
     ReachMap();

@@ -35,18 +35,33 @@ void Game::StateServices::Enter() {
     _visit.Replace(&_flow, Visit_CR());
 }
 
+Utils::FSM::State* Game::StateServices::Update() {
+    // The visit chooses the way out as it ends. One whose routine failed, with a logged error, chose none: it is cut
+    // short, and the map takes over.
+    if (!_nextState && !_visit.running()) {
+        View<ServicesView>().Hide();
+        PutCameraBack();
+        _nextState = &_flow.states().map;
+    }
+    return _nextState;
+}
+
 void Game::StateServices::Exit() {
     Unsubscribe();
-    CameraController& camera = _game.camController();
-    camera.onZoomComplete.RemoveAll(this);
+    _game.camController().onZoomComplete.RemoveAll(this);
     if (_visit.running()) {
-        // Left in mid-visit. Tweens of no length take the place of those under way.
+        // Left in mid-visit.
         _visit.Stop();
-        camera.MoveTo(_game._mainCamCenterPos, 0.f);
-        camera.Zoom(MAP_ZOOM, 0.f);
+        PutCameraBack();
     }
     View<HUDView>().EnableTaxButton();
     View<OverlayView>().EnableHelpButton();
+}
+
+void Game::StateServices::PutCameraBack() {
+    // Tweens of no length take the place of those under way.
+    _game.camController().MoveTo(_game._mainCamCenterPos, 0.f);
+    _game.camController().Zoom(MAP_ZOOM, 0.f);
 }
 
 Routine Game::StateServices::Visit_CR() {

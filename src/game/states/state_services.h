@@ -14,6 +14,7 @@ public:
     /// At most one of the resident and the crisis is given. Returns this state, for the caller to go to.
     StateServices& Prepare(ServiceType service, Resident* resident, const ContentCrisis* crisis);
     void Enter() override;
+    Utils::FSM::State* Update() override;
     void Exit() override;
 
     ServiceType service() const { return _service; }
@@ -23,6 +24,7 @@ private:
 
     Routine Visit_CR();
     Routine FlyTo(Vec2 position, float zoom);
+    void PutCameraBack();
     void ShowDepartment();
     void Unsubscribe();
     void HandleRequestFulfilled(const ContentRequest& request, int cost);
