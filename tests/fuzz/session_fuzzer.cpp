@@ -1,4 +1,5 @@
-// Whatever a saved text holds, loading it either fails or gives a game that can be played and saved again.
+// Whatever a saved text holds, loading it either fails or gives a game that can be played and saved again. That the
+// game then plays on to its end is for tests/playtest/resumed_save_test.cpp, which continues each save of this corpus.
 #include <cstdlib>
 
 #include "engine/util/log.h"
