@@ -29,8 +29,8 @@ std::vector<Resident*> WaitingResidents() {
     return residents;
 }
 
-/// The funds less what a crisis might cost, while this year's is near.
-int SpareFunds(int monthsOfWarning) {
+/// The funds less what a crisis might cost, while this year's is near. Wide, for whatever a save holds.
+int64_t SpareFunds(int monthsOfWarning) {
     Session& session = game().session;
     const int crisisMonth = game().settings().years[session.year].crisisStartMonth - 1;
     int reserve = 0;
@@ -39,13 +39,13 @@ int SpareFunds(int monthsOfWarning) {
             if (const ContentCrisis* crisis = game().content.GetCrisis(type)) reserve = std::max(reserve, crisis->cost);
         }
     }
-    return session.funds - reserve;
+    return int64_t{session.funds} - reserve;
 }
 
-bool CanAfford(const Resident& resident) { return resident.requestCost() <= std::max(0, SpareFunds(1)); }
+bool CanAfford(const Resident& resident) { return resident.requestCost() <= std::max<int64_t>(0, SpareFunds(1)); }
 
 /// What can go into land and buildings, leaving two months' income for requests.
-int FundsToInvest() { return SpareFunds(3) - 2 * game().GetMonthlyRevenue(); }
+int64_t FundsToInvest() { return SpareFunds(3) - 2 * int64_t{game().GetMonthlyRevenue()}; }
 
 /// The place in the list of the dearest construction within reach.
 std::optional<int> BestOffer(int expansion) {
@@ -96,7 +96,7 @@ Bot::Answer CarefulBot::AnswerRequest(const Resident& resident, const ContentReq
     if (request.impact < 0) return Answer::Reject;
     if (CanAfford(resident)) return Answer::Accept;
     if (_unaffordable.insert(request.id).second) Log::Info("[playtest] Cannot afford '{}'", request.id);
-    const bool isWithinTwoMonths = resident.requestCost() <= SpareFunds(1) + 2 * game().GetMonthlyRevenue();
+    const bool isWithinTwoMonths = resident.requestCost() <= SpareFunds(1) + 2 * int64_t{game().GetMonthlyRevenue()};
     return isWithinTwoMonths ? Answer::Wait : Answer::Reject;
 }
 
