@@ -201,9 +201,9 @@ Routine FinanceView::AnimateCarryOver(float rate) {
 }
 
 Routine FinanceView::AnimateEstimatedTaxes(float rate) {
-    _expectedPerks = CountyBooks::Year(_year).perkFunds * MONTHS;
+    _expectedPerks = Saturate(int64_t{CountyBooks::Year(_year).perkFunds} * MONTHS);
     const int yearly = Game::instance->GetYearlyRevenue();
-    const int sales = Game::instance->GetMonthlyRevenue() * MONTHS;
+    const int sales = Saturate(int64_t{Game::instance->GetMonthlyRevenue()} * MONTHS);
     const int total = Saturate(int64_t{CountyBooks::Remaining(_year)} + _expectedPerks + sales + yearly);
     if (YearGraph* next = FindGraph(_year + 1)) {
         SoundManager::PlaySFX("increase");
