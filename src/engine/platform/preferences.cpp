@@ -6,6 +6,8 @@
 
 namespace {
 
+Storage& Stored() { return Platform::Get().storage(); }
+
 bool Attempt(std::string_view verb, const std::string& key, const Action& change) {
     try {
         change();
@@ -18,16 +20,31 @@ bool Attempt(std::string_view verb, const std::string& key, const Action& change
 
 }  // namespace
 
-bool Preferences::HasKey(const std::string& key) { return Platform::Get().storage().Read(key).has_value(); }
+bool Preferences::HasKey(const std::string& key) {
+    try {
+        return Stored().Read(key).has_value();
+    } catch (const std::runtime_error&) {
+        return true;  // The fault is logged when the value is asked for.
+    }
+}
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
-    return Platform::Get().storage().Read(key).value_or(fallback);
+    try {
+        return Stored().Read(key).value_or(fallback);
+    } catch (const std::runtime_error& error) {
+        Log::Error("[Preferences] Could not read '{}': {}", key, error.what());
+        return fallback;
+    }
 }
 
 bool Preferences::SetString(const std::string& key, const std::string& value) {
-    return Attempt("store", key, [&] { Platform::Get().storage().Write(key, value); });
+    const bool stored = Attempt("store", key, [&] { Stored().Write(key, value); });
+    Stored().isRefusing = !stored;
+    return stored;
 }
 
 bool Preferences::DeleteKey(const std::string& key) {
-    return Attempt("delete", key, [&] { Platform::Get().storage().Remove(key); });
+    return Attempt("delete", key, [&] { Stored().Remove(key); });
 }
+
+bool Preferences::isRefusing() { return Stored().isRefusing; }

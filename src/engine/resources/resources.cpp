@@ -1,9 +1,17 @@
 #include "engine/resources/resources.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <set>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <set>
+#include <system_error>
+
+#include "engine/util/file_descriptor.h"
 #include "engine/util/log.h"
 #include "engine/util/strings.h"
 
@@ -19,19 +27,40 @@ bool IsContainedPath(std::string_view path) {
     return std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    // Sized up front, for a string that grew as it went could take twice the file's size.
-    std::string bytes;
-    if (std::fseek(file.get(), 0, SEEK_END) == 0) {
-        if (const long size = std::ftell(file.get()); size > 0) bytes.reserve(static_cast<size_t>(size));
-        std::rewind(file.get());
+std::optional<std::string> ReadFileIfAny(const std::string& path, size_t limit) {
+    // Opened without waiting, or a named pipe would hold the game until something wrote to it.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        throw std::system_error(errno, std::generic_category());
     }
+
+    // A folder opens too, and may claim any size. The size is only a hint anyway: the system's own files claim none,
+    // and a file can grow while it is read.
+    struct stat status {};
+    if (fstat(file.get(), &status) != 0) throw std::system_error(errno, std::generic_category());
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("it is not a file");
+    std::string bytes;
+    bytes.reserve(std::min(static_cast<size_t>(std::max<off_t>(status.st_size, 0)), limit));
     char block[16384];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
+    while (true) {
+        const ssize_t count = read(file.get(), block, sizeof block);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) throw std::system_error(errno, std::generic_category());
+        if (count == 0) return bytes;
+        if (static_cast<size_t>(count) > limit - bytes.size()) {
+            throw std::runtime_error(fmt::format("it holds more than {} bytes", limit));
+        }
+        bytes.append(block, static_cast<size_t>(count));
+    }
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    try {
+        return ReadFileIfAny(path, std::numeric_limits<size_t>::max());
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 Resources::Resources(std::string folder, std::function<double()> clock)

@@ -78,5 +78,8 @@ private:
 
 /// True for a relative path that cannot leave the folder it is joined to.
 bool IsContainedPath(std::string_view path);
-/// A whole file, or nothing when it cannot be read.
+/// A whole file, or nothing when there is none or it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+/// A whole file, or nothing when there is none at the path. Throws `std::runtime_error` when something else is there,
+/// when it cannot be read, or when it holds more than `limit` bytes.
+std::optional<std::string> ReadFileIfAny(const std::string& path, size_t limit);

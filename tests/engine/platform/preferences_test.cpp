@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,13 +11,16 @@
 
 #include "engine/platform/desktop/disk_storage.h"
 #include "engine/platform/headless/temporary_folder.h"
+#include "engine/platform/storage.h"
 #include "engine/resources/resources.h"
 #include "support/engine_test.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -63,6 +67,45 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedAndKeepsTheOldValue) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Could not store 'anon'")));
     EXPECT_EQ(Preferences::GetString("anon"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(_data.path() + "/prefs"), {}), 1);
+}
+
+TEST_F(PreferencesTest, WhatIsNotAWholeFileOfBoundedSizeReadsAsUnreadableAndNothingHangs) {
+    const std::string slot = _data.path() + "/prefs/anon";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"it is not a file", [&] { fs::create_directory(slot); }},
+        {"it is not a file", [&] { ASSERT_EQ(mkfifo(slot.c_str(), 0600), 0); }},
+        {"more than", [&] { std::ofstream(slot) << std::string(Storage::LONGEST_VALUE + 1, 'x'); }},
+    };
+    for (const auto& [fault, make] : cases) {
+        make();
+        EXPECT_TRUE(Preferences::HasKey("anon")) << fault;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << "a fault is told when the value is asked for";
+        EXPECT_EQ(Preferences::GetString("anon", "fallback"), "fallback");
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Could not read 'anon'"), HasSubstr(fault))));
+        fs::remove(slot);
+    }
+
+    // What is stored can be read back, and the storage does not lose what it holds to a folder in its place.
+    EXPECT_FALSE(Preferences::SetString("anon", std::string(Storage::LONGEST_VALUE + 1, 'x')));
+    EXPECT_FALSE(Preferences::HasKey("anon"));
+    fs::create_directory(slot);
+    EXPECT_FALSE(Preferences::SetString("anon", "game"));
+    EXPECT_FALSE(Preferences::DeleteKey("anon"));
+    EXPECT_TRUE(fs::is_directory(slot));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than"), HasSubstr("Could not store 'anon'"),
+                                          HasSubstr("Could not delete 'anon'")));
+}
+
+TEST_F(PreferencesTest, ARefusalLastsUntilAValueIsTaken) {
+    fs::create_directory(_data.path() + "/prefs/anon");
+    EXPECT_FALSE(Preferences::isRefusing());
+    Preferences::SetString("anon", "game");
+    EXPECT_TRUE(Preferences::isRefusing());
+    Preferences::DeleteKey("elsewhere");
+    EXPECT_TRUE(Preferences::isRefusing()) << "only a value that is taken ends it";
+    Preferences::SetString("elsewhere", "game");
+    EXPECT_FALSE(Preferences::isRefusing());
+    TakeErrors();
 }
 
 TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesAWholeValue) {

@@ -10,26 +10,12 @@
 
 #include "engine/platform/desktop/environment.h"
 #include "engine/resources/resources.h"
+#include "engine/util/file_descriptor.h"
 #include "engine/util/log.h"
 
 namespace {
 
 constexpr const char* DRAFT = ".draft-";
-
-class Descriptor {
-public:
-    explicit Descriptor(int value) : _value(value) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_value >= 0) close(_value);
-    }
-
-    int get() const { return _value; }
-
-private:
-    int _value;
-};
 
 bool WriteAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -72,11 +58,16 @@ std::string DiskStorage::DefaultDataFolder() {
     throw std::runtime_error("Neither XDG_DATA_HOME nor HOME is set: name a data folder with --data-dir");
 }
 
-std::optional<std::string> DiskStorage::Read(const std::string& key) { return ReadWholeFile(PathOf(key)); }
+std::optional<std::string> DiskStorage::Read(const std::string& key) {
+    return ReadFileIfAny(PathOf(key), LONGEST_VALUE);
+}
 
 void DiskStorage::Write(const std::string& key, const std::string& value) {
+    // What is stored must read back.
+    if (value.size() > LONGEST_VALUE)
+        throw std::runtime_error(fmt::format("it is longer than {} bytes", LONGEST_VALUE));
     std::string draft = _folder + "/" + DRAFT + "XXXXXX";
-    const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
+    const FileDescriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (file.get() < 0) throw std::system_error(errno, std::generic_category());
     if (!WriteAll(file.get(), value) || fsync(file.get()) != 0 || rename(draft.c_str(), PathOf(key).c_str()) != 0) {
         const int cause = errno;
@@ -104,6 +95,6 @@ std::string DiskStorage::PathOf(const std::string& key) const {
 }
 
 void DiskStorage::SyncFolder() const {
-    const Descriptor folder(open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(open(_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0) fsync(folder.get());
 }
