@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/platform/headless/temporary_folder.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -5,6 +9,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/console/command_console.h"
 #include "framework/localization/language_manager.h"
+#include "game_views/request/request_view.h"
 #include "map/actors/actor_factory.h"
 #include "map/areas/expansion.h"
 #include "map/areas/township.h"
@@ -214,6 +219,67 @@ TEST_F(WholeGame, AnUnreadableSaveIsExplainedAndKept) {
         EXPECT_EQ(Preferences::GetString("anon"), bad);
         TakeErrors();
     }
+}
+
+TEST_F(WholeGame, AFolderInTheSaveSlotIsExplainedAndANewGameThenPlaysWithoutSaving) {
+    std::filesystem::create_directories(device.path() + "/prefs/anon");
+    Launch();
+    ReachTitle();
+    driver->TapWidget("Continue");
+    Await([&] { return driver->FindWidget(Localize("Core/Save/Unreadable/Title")).has_value(); });
+    driver->TapWidget("Yes");
+    ReachTitle();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Could not read 'anon': it is not a file"),
+                                                   HasSubstr("cannot be read")));
+
+    PlayUntil(*usher, [&] { return driver->FindWidget(Localize("Core/Save/Refused/Title")).has_value(); });
+    ReachMap();
+    EXPECT_EQ(session().year, 0);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(HasSubstr("Could not delete 'anon'"), HasSubstr("Could not store 'anon'")));
+}
+
+TEST_F(WholeGame, ASaveGoneBeforeContinueIsTappedIsToldAsGone) {
+    Launch();
+    ReachMap();
+    Launch();
+    ReachTitle();
+    Preferences::DeleteKey("anon");  // As another window of the game may do.
+    driver->TapWidget("Continue");
+    Await([&] { return driver->FindWidget(Localize("Core/Save/Gone/Title")).has_value(); });
+    driver->TapWidget("Yes");
+    ReachTitle();
+    EXPECT_FALSE(driver->FindWidget("Continue"));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("There is no local save to load!")));
+}
+
+TEST_F(WholeGame, AStartOrAGameThatFailsToLoadLeadsToATitleWhoseButtonsWork) {
+    Launch();
+    ReachMap();
+    const std::string saved = Preferences::GetString("anon");
+    // A damaged file among the game's resources breaks the loading at that point: the start-up's, or that of the
+    // game that is continued.
+    for (const auto& [damaged, isContinued] :
+         {std::pair("GameData/Construction.json", false), std::pair("Views/HUDView.xml", true)}) {
+        SCOPED_TRACE(damaged);
+        const TemporaryFolder resources;
+        std::filesystem::create_directories(std::filesystem::path(resources.path() + "/" + damaged).parent_path());
+        std::ofstream(resources.path() + "/" + damaged) << "<{";
+        Launch({.resourceFolders = {resources.path()}});
+        ReachTitle();
+        if (isContinued) {
+            driver->TapWidget("Continue");
+            Await([] { return ViewManager::instance->GetView<Request1View>() != nullptr; });
+            ReachTitle();
+            EXPECT_FALSE(ViewManager::instance->GetView<Request1View>());
+            EXPECT_FALSE(game().map().node().activeSelf());
+        }
+        EXPECT_TRUE(driver->FindWidget("Continue").value().enabled);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("in a routine of Flow")));
+    }
+    Launch({}, {.resume = true});
+    ReachMap();
+    EXPECT_EQ(Preferences::GetString("anon"), saved);
 }
 
 TEST_F(WholeGame, TheDebugCommandsWorkWhereTheConsoleIsKept) {

@@ -35,6 +35,8 @@ Wait Until(std::function<bool()> condition) { return {Wait::Kind::Condition, 0, 
 
 bool RoutineHandle::running() const { return _task && !_task->stopped && _task->owner; }
 
+bool RoutineHandle::failed() const { return _task && _task->failed; }
+
 void RoutineHandle::Stop() {
     if (const auto task = std::exchange(_task, nullptr)) task->Stop();
 }

@@ -77,6 +77,8 @@ public:
     /// True from the start until the routine ends or is stopped, also while it is paused.
     bool running() const;
     explicit operator bool() const { return running(); }
+    /// True once the routine has ended by an exception, which was logged.
+    bool failed() const;
 
     /// A routine that stops itself runs on to its next wait.
     void Stop();

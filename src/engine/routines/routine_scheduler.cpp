@@ -26,6 +26,7 @@ bool CanRun(const RoutineTask& task) { return !task.stopped && !task.paused && t
 void Fail(RoutineTask& task) {
     const auto* host = dynamic_cast<const Component*>(task.owner.get());
     LogCurrentException(host ? "a routine of " + host->description() : "a routine");
+    task.failed = true;
     task.Stop();
 }
 

@@ -26,6 +26,7 @@ struct RoutineTask {
     bool stepping = false;
     bool paused = false;
     bool stopped = false;
+    bool failed = false;
 };
 
 /// Steps the running routines, in the order in which they were started.

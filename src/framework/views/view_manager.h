@@ -39,6 +39,8 @@ public:
     Routine LoadViews_CR(std::vector<LoadGroup> loadGroups, Action onComplete = {});
     void UnloadViews(const ViewTypeList& viewTypes);
 
+    bool IsLoaded(const std::type_info& type) const { return Find(type); }
+
     /// The view loaded under exactly this class, or null.
     template <class T>
     T* GetView() const {

@@ -26,6 +26,11 @@
 
 namespace {
 
+template <class T>
+T* Loaded() {
+    return ViewManager::instance->GetView<T>();
+}
+
 ViewTypeList GameViews() {
     return ViewTypes<Request1View, Request2View, CrisisView, ServicesView, FinanceView, ConstructionView, YearEndView,
                      HUDView, GameEndView, NewspaperView, TutorialView, CertificateView>();
@@ -61,11 +66,13 @@ void Game::Flow::OnUpdate() {
     if (!_isExitingToTitle) _stateMachine.Update();
 }
 
-void Game::Flow::LoadViews(Action onComplete) {
-    ViewManager::instance->LoadViews({{GameViews(), CANVAS_DYNAMIC}}, std::move(onComplete));
-}
+Routine Game::Flow::LoadViews() { return ViewManager::instance->LoadViews_CR({{GameViews(), CANVAS_DYNAMIC}}); }
 
-void Game::Flow::UnloadViews() { ViewManager::instance->UnloadViews(GameViews()); }
+void Game::Flow::UnloadViews() {
+    ViewTypeList loaded = GameViews();
+    std::erase_if(loaded, [](const std::type_info* type) { return !ViewManager::instance->IsLoaded(*type); });
+    ViewManager::instance->UnloadViews(loaded);
+}
 
 void Game::Flow::HandleViewUnloaded(BaseView& view) {
     // Its figures wear pooled parts, which would otherwise be destroyed with it.
@@ -125,12 +132,14 @@ Routine Game::Flow::ReturnToTitleState_CR() {
 }
 
 void Game::Flow::ClearGame() {
-    ViewManager::View<HelpView>().Hide();
-    ViewManager::View<GlossaryView>().Hide();
-    ViewManager::View<Request1View>().Hide();
-    ViewManager::View<Request2View>().Hide();
-    ViewManager::View<HUDView>().DisableFader();
-    ViewManager::View<HUDView>().Hide();
+    for (BaseView* view : std::initializer_list<BaseView*>{Loaded<HelpView>(), Loaded<GlossaryView>(),
+                                                           Loaded<Request1View>(), Loaded<Request2View>()}) {
+        if (view) view->Hide();
+    }
+    if (HUDView* hud = Loaded<HUDView>()) {
+        hud->DisableFader();
+        hud->Hide();
+    }
     Pellam::VO::VoiceManager::StopVO();
     VarnelConnector::instance->CancelHeartbeat();
 

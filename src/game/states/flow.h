@@ -37,9 +37,10 @@ public:
     bool isExitingToTitle() const { return _isExitingToTitle; }
 
     /// The twelve views of a running game.
-    void LoadViews(Action onComplete);
+    Routine LoadViews();
+    /// Those of them that are loaded: after a load that failed, not all may be.
     void UnloadViews();
-    /// Takes everything of the game that is being left off the map and the screen.
+    /// Takes everything of the game that is being left off the map and the screen, of those views that are loaded.
     void ClearGame();
 
     IStateMap& stateMap() override { return _states->map; }

@@ -31,6 +31,13 @@ void Game::StatePreload::Enter() {
     ViewManager::instance->LoadViews({{views, CANVAS_LOADING}}, Bind(this, &StatePreload::HandleLoadingViewLoaded));
 }
 
+Utils::FSM::State* Game::StatePreload::Update() {
+    // A load that failed, with its error logged, has chosen no way on. The title is one, as it is without the web
+    // service's file.
+    if (!_nextState && _loading.failed()) GoToTitle();
+    return _nextState;
+}
+
 void Game::StatePreload::Exit() {
     _game.camMain().node().SetActive(true);
     _game.camMain().SetBackgroundColor(GameVersion().mapCameraClearColor);
@@ -47,9 +54,10 @@ void Game::StatePreload::PromptVersionSelectMobile() {
     GameVersionSelectView& choice = View<GameVersionSelectView>();
     choice.Show();
     choice.onAmbrelSelect.Add(
-        this, [this] { _flow.StartRoutine(HandleGameVersionSelected(VersionConfig::AMBREL, "WebConfig.json")); });
-    choice.onQuessaSelect.Add(
-        this, [this] { _flow.StartRoutine(HandleGameVersionSelected(VersionConfig::QUESSA, "WebConfigQS.json")); });
+        this, [this] { _loading.Replace(&_flow, HandleGameVersionSelected(VersionConfig::AMBREL, "WebConfig.json")); });
+    choice.onQuessaSelect.Add(this, [this] {
+        _loading.Replace(&_flow, HandleGameVersionSelected(VersionConfig::QUESSA, "WebConfigQS.json"));
+    });
 }
 
 Routine Game::StatePreload::HandleGameVersionSelected(std::string versionCode, std::string webConfigFileName) {

@@ -8,6 +8,7 @@ public:
     using StateGame::StateGame;
 
     void Enter() override;
+    Utils::FSM::State* Update() override;
     void Exit() override;
 
     /// Callbacks for a start-up that goes through a partner site's page, or logs out on the service, before it
@@ -29,4 +30,7 @@ private:
     void ContinueAsUser_Confirm();
     void ContinueAsUser_Cancel();
     void GoToTitle();
+
+    /// The loading of the chosen edition.
+    RoutineHandle _loading;
 };

@@ -21,8 +21,28 @@ void Game::StateTitle::Enter() {
     StateGame::Enter();
     BeginLoading();
     ViewManager::instance->LoadViews({{ViewTypes<TitleView, CreditsView>(), CANVAS_DYNAMIC}},
-                                     Guard(this, [this] { _flow.StartRoutine(HandleTitleViewsLoaded_CR()); }));
+                                     Guard(this, [this] { _step.Replace(&_flow, HandleTitleViewsLoaded_CR()); }));
     map().Hide();
+}
+
+Utils::FSM::State* Game::StateTitle::Update() {
+    if (_step.failed()) RecoverFromFailedStep();
+    return _nextState;
+}
+
+void Game::StateTitle::RecoverFromFailedStep() {
+    // The error has been logged where it happened. A state that the step chose before it failed is not ready for
+    // play: the player is shown a title whose buttons work instead.
+    _step = {};
+    _nextState = nullptr;
+    if (ViewManager::instance->GetView<TitleView>()) {
+        ListenToTitleViews();
+        return ReturnToTitleScreen();
+    }
+    // The game was loading: what of it had come up is taken down, and the title loads anew.
+    _flow.ClearGame();
+    _flow.UnloadViews();
+    _nextState = this;
 }
 
 void Game::StateTitle::BeginLoading() {
@@ -36,7 +56,7 @@ Routine Game::StateTitle::FinishLoadingSecond() const {
 }
 
 void Game::StateTitle::AnimateOut(void (StateTitle::*step)()) {
-    const Action load = Guard(this, [this, step] { _flow.StartRoutine(AskSaveManager(step)); });
+    const Action load = Guard(this, [this, step] { _step.Replace(&_flow, AskSaveManager(step)); });
     IsShown<TitleView>() ? View<TitleView>().AnimateOut(load) : load();
 }
 
@@ -72,14 +92,8 @@ Routine Game::StateTitle::HandleTitleViewsLoaded_CR() {
     View<LoadingView>().Hide();
     View<OverlayView>().Hide();
 
-    // These subscriptions end with the two views.
+    ListenToTitleViews();
     TitleView& title = View<TitleView>();
-    View<CreditsView>().onHide.Add(this, &StateTitle::ReturnToTitleScreen);
-    title.onSplashComplete.Add(this, &StateTitle::HandleSplashComplete);
-    title.onNewGame.Add(this, &StateTitle::HandleNewGame);
-    title.onContinue.Add(this, &StateTitle::HandleContinue);
-    title.onCredits.Add(this, &StateTitle::HandleCredits);
-    title.onChangeVersion.Add(this, [this] { _flow.StartRoutine(HandleChangeVersion_CR()); });
     title.Show();
 
     if (VarnelConnector::instance->isLoggedIn()) {
@@ -87,6 +101,17 @@ Routine Game::StateTitle::HandleTitleViewsLoaded_CR() {
     } else {
         OfferContinue();
     }
+}
+
+void Game::StateTitle::ListenToTitleViews() {
+    // These subscriptions end with the two views.
+    TitleView& title = View<TitleView>();
+    View<CreditsView>().onHide.AddUnique(this, &StateTitle::ReturnToTitleScreen);
+    title.onSplashComplete.AddUnique(this, &StateTitle::HandleSplashComplete);
+    title.onNewGame.AddUnique(this, &StateTitle::HandleNewGame);
+    title.onContinue.AddUnique(this, &StateTitle::HandleContinue);
+    title.onCredits.AddUnique(this, &StateTitle::HandleCredits);
+    title.onChangeVersion.AddUnique(this, &StateTitle::HandleChangeVersion);
 }
 
 void Game::StateTitle::HandleSplashComplete() {
@@ -104,6 +129,8 @@ void Game::StateTitle::HandleCredits() {
     View<CreditsView>().Show();
 }
 
+void Game::StateTitle::HandleChangeVersion() { _step.Replace(&_flow, HandleChangeVersion_CR()); }
+
 Routine Game::StateTitle::HandleChangeVersion_CR() {
     SoundManager::FadeOutStopSoundsByChannel(SoundChannel::BG, 0.2f);
     View<LoadingView>().Show();
@@ -118,18 +145,22 @@ void Game::StateTitle::ResumeGame_AnimateOut() {
                                     Bind(this, &StateTitle::ResumeGame_Failure));
 }
 
-void Game::StateTitle::ResumeGame_Success() {
+void Game::StateTitle::ResumeGame_Success() { _step.Replace(&_flow, ResumeGame_Success_CR()); }
+
+Routine Game::StateTitle::ResumeGame_Success_CR() {
     session().SavedSettings.MergeWithTitleScreenSettings(_titleScreenSettings);
     _game.onSaveGameLoaded.Raise();
-    _flow.StartRoutine(LoadGameViews(false));
+    co_await LoadGameViews(false);
 }
 
 void Game::StateTitle::ResumeGame_Failure() {
     Log::Info("[Game] Resume Game Failure");
-    if (SaveManager::instance->lastFailure() == SaveManager::Failure::Service) {
-        return ShowConnectionLost(&StateTitle::HandleContinue);
-    }
-    View<GenericMessageView>().Show("Core/Save/Unreadable/Title", "Core/Save/Unreadable/Message",
+    const SaveManager::Failure failure = SaveManager::instance->lastFailure();
+    if (failure == SaveManager::Failure::Service) return ShowConnectionLost(&StateTitle::HandleContinue);
+    // A save can go between the title's offer and the tap, when another window of the game clears it.
+    const bool isGone = failure == SaveManager::Failure::NoSave;
+    View<GenericMessageView>().Show(isGone ? "Core/Save/Gone/Title" : "Core/Save/Unreadable/Title",
+                                    isGone ? "Core/Save/Gone/Message" : "Core/Save/Unreadable/Message",
                                     LocalizationKey::Empty, "GenericMessageView/Button/BackToTitle", {},
                                     Bind(this, &StateTitle::ReturnToTitleScreen), false);
 }
@@ -155,7 +186,7 @@ void Game::StateTitle::NewGame_Confirm() {
 }
 
 void Game::StateTitle::NewGame_Request_AnimateOut() {
-    SaveManager::instance->NewGame(Guard(this, [this] { _flow.StartRoutine(LoadGameViews(true)); }),
+    SaveManager::instance->NewGame(Guard(this, [this] { _step.Replace(&_flow, LoadGameViews(true)); }),
                                    Bind(this, &StateTitle::NewGame_Failure));
 }
 
@@ -168,7 +199,8 @@ Routine Game::StateTitle::LoadGameViews(bool startNewGame) {
     if (VarnelConnector::instance->isLoggedIn()) VarnelConnector::instance->StartHeartbeat();
     co_await FinishLoadingSecond();
     ViewManager::instance->UnloadViews(ViewTypes<TitleView, CreditsView>());
-    _flow.LoadViews(Guard(this, [this, startNewGame] { HandleGameViewsLoaded(startNewGame); }));
+    co_await _flow.LoadViews();
+    HandleGameViewsLoaded(startNewGame);
 }
 
 void Game::StateTitle::HandleGameViewsLoaded(bool startNewGame) {

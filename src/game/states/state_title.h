@@ -8,8 +8,11 @@ public:
     using StateGame::StateGame;
 
     void Enter() override;
+    Utils::FSM::State* Update() override;
 
 private:
+    /// A step of the title that fails leaves the loading view up, or the title without its buttons, for good.
+    void RecoverFromFailedStep();
     void BeginLoading();
     /// The loading view stays up for a second at least, rather than flash.
     Routine FinishLoadingSecond() const;
@@ -20,14 +23,18 @@ private:
     void ReturnToTitleScreen();
 
     Routine HandleTitleViewsLoaded_CR();
+    /// Subscribes to the title and credits views, once however often it is called.
+    void ListenToTitleViews();
     void HandleSplashComplete();
     void OfferContinue();
     void HandleCredits();
+    void HandleChangeVersion();
     Routine HandleChangeVersion_CR();
 
     void HandleContinue() { AnimateOut(&StateTitle::ResumeGame_AnimateOut); }
     void ResumeGame_AnimateOut();
     void ResumeGame_Success();
+    Routine ResumeGame_Success_CR();
     void ResumeGame_Failure();
 
     void HandleNewGame();
@@ -36,9 +43,12 @@ private:
     void NewGame_Request_AnimateOut();
     void NewGame_Failure();
 
+    /// The end of every way from the title into a game.
     Routine LoadGameViews(bool startNewGame);
     void HandleGameViewsLoaded(bool startNewGame);
 
+    /// The routine of the step under way, from the loading of the title to that of a game.
+    RoutineHandle _step;
     double _timeLoadStart = 0;
     DifficultyType _difficulty = DifficultyType::Normal;
     bool _hasTriedReconnection = false;

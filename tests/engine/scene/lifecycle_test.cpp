@@ -132,10 +132,18 @@ TEST_F(Lifecycle, ExceptionEndsOnlyItsOwnCall) {
         co_await inner();
         count = 100;
     });
+    const RoutineHandle atOnce = b.StartRoutine([]() -> Routine {
+        throw std::runtime_error("broken at once");
+        co_return;
+    });
+    EXPECT_TRUE(atOnce.failed());
+    EXPECT_FALSE(routine.failed());
     Frames();
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(routine.running());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Witness on 'a'"), HasSubstr("broken routine")));
+    EXPECT_TRUE(routine.failed());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("broken at once"), HasSubstr("Witness on 'a'"), HasSubstr("broken routine")));
 }
 
 TEST_F(Lifecycle, RoutineMaySwitchOffItsOwnHost) {
@@ -150,7 +158,7 @@ TEST_F(Lifecycle, RoutineMaySwitchOffItsOwnHost) {
     });
     Frames(3);
     EXPECT_EQ(count, 1) << "it runs on to its next wait and no further";
-    EXPECT_FALSE(routine.running());
+    EXPECT_FALSE(routine.running() || routine.failed());
 }
 
 TEST_F(Lifecycle, TimedWaitsFollowTimeScalePauseAndReplacement) {
