@@ -232,6 +232,10 @@ public:
     static BaseRequestView& GetInactiveRequestView();
     /// The department guide of the running crisis, or else that of the active request pop-up.
     DecisionSupportUI* GetActiveDecisionSupportUI() const;
+    /// Whether a tutorial pop-up is up, which holds the map until it is closed.
+    static bool IsTutorialShown();
+    /// Shows the head-up display's clock as running again.
+    static void EnableHUDTimer();
 
     void Describe(Fields& fields) override;
 

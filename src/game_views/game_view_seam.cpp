@@ -3,6 +3,8 @@
 #include "framework/views/view_manager.h"
 #include "game/game.h"
 #include "game_views/crisis/crisis_view.h"
+#include "game_views/help/tutorial_view.h"
+#include "game_views/hud/hud_view.h"
 #include "game_views/request/request.h"
 #include "game_views/request/request_view.h"
 
@@ -25,3 +27,7 @@ DecisionSupportUI* Game::GetActiveDecisionSupportUI() const {
         ViewManager::instance->GetView<Request1View>() && ViewManager::instance->GetView<Request2View>();
     return areLoaded ? &GetActiveRequestView().request().decisionSupportUI() : nullptr;
 }
+
+bool Game::IsTutorialShown() { return ViewManager::IsShown<TutorialView>(); }
+
+void Game::EnableHUDTimer() { ViewManager::View<HUDView>().EnableTimer(); }

@@ -70,6 +70,38 @@ TEST_F(Interruptions, ASaveThatTheDeviceRefusesIsAnnouncedAndHoldsTheClock) {
     TakeErrors();
 }
 
+TEST_F(Interruptions, ALostConnectionDialogOfASaveLetsTheMapGoOnUnlessATutorialHoldsIt) {
+    Launch();
+    ReachMap();
+    SaveManager& saves = *SaveManager::instance;
+    DisconnectionView& dialog = ViewManager::View<DisconnectionView>();
+    const auto tooltipsEnabled = [] {
+        const auto buildings = game().map().node().GetComponentsInChildren<Building>();
+        return std::all_of(buildings.begin(), buildings.end(), [](Building* each) { return each->isTooltipEnabled; });
+    };
+    const auto dismiss = [&](bool isHandled) {
+        dialog.Show(true, {}, {}, "Core/Disconnected/Button/Continue", "Core/Disconnected/Button/Retry",
+                    "Core/Disconnected/Generic/Message", false, false);
+        driver->Step(0.5f);
+        ASSERT_FALSE(isClockRunning() || tooltipsEnabled());
+        if (isHandled) dialog.onHide.Add(&saves, &SaveManager::HandleDisconnectionDismissed);
+        dialog.Hide();
+    };
+
+    dismiss(true);
+    EXPECT_TRUE(isClockRunning() && tooltipsEnabled());
+    dismiss(false);
+    EXPECT_FALSE(isClockRunning()) << "the handler was for one hiding";
+
+    ViewManager::View<TutorialView>().Show(ServiceType::clerkAMB, NpcPortrait::ExpressionType::Neutral,
+                                           "Tutorial_Approval1");
+    dismiss(true);
+    EXPECT_FALSE(isClockRunning() || tooltipsEnabled());
+    driver->TapWidget("Continue");
+    driver->Step(0.5f);
+    EXPECT_TRUE(isClockRunning());
+}
+
 TEST_F(Interruptions, ANewGameWaitsForTheUploadOfTheLastOne) {
     BeginOnline();
     ExitToTitle();

@@ -3,7 +3,10 @@
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "engine/util/log.h"
+#include "framework/toolkit/timer.h"
+#include "framework/views/base_view.h"
 #include "game/game.h"
+#include "map/map.h"
 #include "online/game_stack/plexa_connector.h"
 #include "online/game_stack/save_time.h"
 #include "online/game_stack/varnel_connector.h"
@@ -39,6 +42,16 @@ bool IsNewer(const Session& local, const Session& remote) {
 void SaveManager::OnStart() {
     Connector().onLogin.Add(this, &SaveManager::HandleUserLogin);
     Connector().onLogout.Add(this, &SaveManager::HandleUserLogout);
+}
+
+void SaveManager::HandleDisconnectionDismissed(BaseView& view) {
+    view.onHide.Remove(this, &SaveManager::HandleDisconnectionDismissed);
+    if (Game::IsTutorialShown()) return;
+    Map& map = Game::instance->map();
+    map.Resume();
+    map.EnableBuildingTooltips();
+    Game::instance->stateMap().timer().Start();
+    Game::EnableHUDTimer();
 }
 
 void SaveManager::HandleUserLogin() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
+#include "framework/names.h"
 
 class Session;
 
@@ -39,8 +40,11 @@ public:
     /// Why the failure callback runs.
     Failure lastFailure() const { return _lastFailure; }
 
-    /// The success callback for a lost-connection dialog that a failed save has raised.
+    // For a lost-connection dialog that a failed save has raised; nothing raises one yet.
+    /// The dialog's success callback.
     void HandleReconnection() { SaveGame(); }
+    /// Handles the dialog's hiding once, and then lets the map go on unless a tutorial holds it.
+    void HandleDisconnectionDismissed(BaseView& view);
 
 private:
     void OnCreate() override { instance = this; }
