@@ -57,15 +57,29 @@ TEST_F(Interruptions, PlayTimeCountsTheLastYearButNotTheTitleScreen) {
     EXPECT_EQ(RoundToInt(static_cast<float>(session().playtime.totalSeconds()) / 3600), 2);
 }
 
-TEST_F(Interruptions, ASaveThatTheDeviceRefusesIsAnnouncedAndHoldsTheClock) {
+TEST_F(Interruptions, ASaveThatTheDeviceRefusesIsAnnouncedOnceUntilOneIsTaken) {
     Launch();
     ReachMap();
-    std::filesystem::remove_all(device.path());
-    std::ofstream(device.path()) << "A file now stands where the folder was.";
-    game().SaveGame();
-    driver->Step(1);
-    EXPECT_TRUE(driver->FindWidget(Localize("Core/Save/Refused/Title")));
+    const auto refuse = [&](bool refused) {
+        std::filesystem::remove_all(device.path());
+        if (refused) std::ofstream(device.path()) << "A file now stands where the folder was.";
+        if (!refused) std::filesystem::create_directories(device.path() + "/prefs");
+    };
+    const auto isAnnounced = [&] {
+        game().SaveGame();
+        driver->Step(1);
+        return driver->FindWidget(Localize("Core/Save/Refused/Title")).has_value();
+    };
+
+    refuse(true);
+    EXPECT_TRUE(isAnnounced());
     EXPECT_FALSE(isClockRunning());
+    ReachMap();
+    EXPECT_FALSE(isAnnounced()) << "the player knows";
+    refuse(false);
+    EXPECT_FALSE(isAnnounced());
+    refuse(true);
+    EXPECT_TRUE(isAnnounced()) << "a save has worked since";
     ReachMap();
     TakeErrors();
 }

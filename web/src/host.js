@@ -4,7 +4,6 @@ import {Speakers} from './audio.js';
 import * as codecs from './codecs.js';
 import {Keyboard} from './keyboard.js';
 import {fetchSiteFile, send} from './network.js';
-import {showSaveNotice} from './messages.js';
 import {callPage} from './page_calls.js';
 import {watchPointer} from './pointer.js';
 import {PreferenceStorage} from './storage.js';
@@ -20,7 +19,7 @@ export class Host {
     fetchSiteFile = fetchSiteFile;
     callPage = callPage;
     speakers = new Speakers();
-    storage = new PreferenceStorage(showSaveNotice);
+    storage = new PreferenceStorage();
     device = {
         model: navigator.platform,
         processorCount: navigator.hardwareConcurrency ?? 1,

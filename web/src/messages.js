@@ -1,6 +1,5 @@
 // The loading screen and the messages. Their words are in index.html.
 
-const NOTICE_SECONDS = 12;
 const element = id => document.getElementById(id);
 
 export function showProgress(fraction) {
@@ -10,10 +9,4 @@ export function showProgress(fraction) {
 // One of 'loading', 'playing', 'no-webgl', 'no-download' and 'crashed'.
 export function showStatus(status) {
     document.body.dataset.status = status;
-}
-
-export function showSaveNotice() {
-    const notice = element('no-saving');
-    notice.hidden = false;
-    setTimeout(() => notice.hidden = true, NOTICE_SECONDS * 1000);
 }

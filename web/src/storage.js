@@ -3,17 +3,11 @@
 const PREFIX = 'county-seat/';
 
 export class PreferenceStorage {
-    #onFirstFailure;
-
-    constructor(onFirstFailure) {
-        this.#onFirstFailure = onFirstFailure;
-    }
-
     read(key) {
         try {
             return localStorage.getItem(PREFIX + key);
         } catch {
-            return null;  // Blocked storage holds nothing. The player is told when there is something to save.
+            return null;  // Blocked storage holds nothing. The game tells the player when it cannot save.
         }
     }
 
@@ -31,8 +25,6 @@ export class PreferenceStorage {
             change();
             return '';
         } catch (error) {
-            this.#onFirstFailure?.();
-            this.#onFirstFailure = null;
             return error.name;
         }
     }

@@ -62,6 +62,26 @@ test('a stored login resumes after a reload, and after a logout it does not', as
     assert.deepEqual(player.errors, []);
 });
 
+test('with storage blocked the game runs on, and says once that it cannot save', async t => {
+    const player = await Player.prepare(t, {device: SMALL_WINDOW, stepped: true});
+    await player.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('', 'SecurityError'); },
+    }));
+    await player.open();
+    const governor = new Governor(player);
+    let noticesShown = 0;
+    let wasShown = false;
+    // The county's creation and the start of its second year both save.
+    await governor.playUntil(async ({state, widgets}) => {
+        const isShown = widgets.some(({text}) => text === 'Your game wasn\'t saved');
+        noticesShown += isShown && !wasShown;
+        wasShown = isShown;
+        return state === 'StateMap' && Number((await sessionOf(player)).general.year) === 1;
+    });
+    assert.equal(noticesShown, 1);
+    assert.deepEqual(player.errors, Array(2).fill('error: [Preferences] Could not store \'anon\': SecurityError'));
+});
+
 test('a whole term is played to its certificate, which the page gets as a picture', async t => {
     const player = await Player.start(t, {device: SMALL_WINDOW, site: PROBE_SITE, stepped: true});
     const governor = new Governor(player);

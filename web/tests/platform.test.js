@@ -27,22 +27,6 @@ test('preferences outlast a reload, under a prefix of their own', async t => {
     assert.equal(await probe(player, 'load', 'anon', ''), '{"county": "Peña"}');
 });
 
-test('with storage blocked the game runs on, and says once that it cannot save', async t => {
-    const player = await Player.prepare(t, PROBE);
-    await player.page.addInitScript(() => Object.defineProperty(window, 'localStorage', {
-        get() { throw new DOMException('', 'SecurityError'); },
-    }));
-    await player.open();
-    assert.equal(await probe(player, 'load', 'anon', 'none'), 'none');
-    const noticesShown = await player.page.evaluate(() => [1, 2].map(() => {
-        const notice = document.getElementById('no-saving');
-        notice.hidden = true;
-        countySeat.engine.store('anon', 'save');
-        return !notice.hidden;
-    }));
-    assert.deepEqual(noticesShown, [true, false]);
-});
-
 test('a request carries the cookie that the game gives it, and never any other', async t => {
     const service = http.createServer(async (request, response) => {
         if (request.url.endsWith('stall')) return;

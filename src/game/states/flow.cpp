@@ -1,5 +1,6 @@
 #include "game/states/flow.h"
 
+#include "engine/platform/preferences.h"
 #include "game_views/construction/construction_view.h"
 #include "game_views/crisis/crisis_view.h"
 #include "game_views/crisis/newspaper_view.h"
@@ -83,17 +84,19 @@ void Game::Flow::HandleViewUnloaded(BaseView& view) {
 
 void Game::Flow::StoreSession() {
     ViewManager::View<OverlayView>().ShowSavingIndicator();
+    // The player hears once that the device refuses to save, and again only once it has taken something since.
+    const bool isNews = !Preferences::isRefusing();
     SaveManager::instance->SaveGame(
         [] {
             VarnelConnector& connector = *VarnelConnector::instance;
             if (connector.isConnected() && connector.isLoggedIn()) connector.CommitStats({}, {});
         },
-        Bind(this, &Flow::HandleSaveFailed));
+        Guard(this, [this, isNews] { HandleSaveFailed(isNews); }));
 }
 
-void Game::Flow::HandleSaveFailed() {
+void Game::Flow::HandleSaveFailed(bool isNews) {
     // When only the upload failed, the device has its copy.
-    if (SaveManager::instance->lastFailure() != SaveManager::Failure::Storage) return;
+    if (!isNews || SaveManager::instance->lastFailure() != SaveManager::Failure::Storage) return;
     ViewManager::View<GenericMessageView>().Show("Core/Save/Refused/Title", "Core/Save/Refused/Message",
                                                  "Core/Titlescreen/NewGame/Button/Confirm", {});
 }

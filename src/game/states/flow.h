@@ -54,7 +54,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     Routine ReturnToTitleState_CR();
-    void HandleSaveFailed();
+    /// Tells the player that the save was refused, if that is news.
+    void HandleSaveFailed(bool isNews);
     void HandleViewUnloaded(BaseView& view);
 
     std::optional<States> _states;
