@@ -32,6 +32,14 @@ struct WholeGame : PlayedGameTest {
         return report;
     }
 
+    /// Taps Continue, which the message of that title refuses, and goes back to the title.
+    void ContinueToRefusal(const char* titleKey) {
+        driver->TapWidget("Continue");
+        Await([&] { return driver->FindWidget(Localize(titleKey)).has_value(); });
+        driver->TapWidget("Yes");
+        ReachTitle();
+    }
+
     /// What a player sees of the areas.
     static std::vector<std::string> Landscape() {
         std::vector<std::string> shown;
@@ -212,10 +220,7 @@ TEST_F(WholeGame, AnUnreadableSaveIsExplainedAndKept) {
         Preferences::SetString("anon", bad);
         Launch();
         ReachTitle();
-        driver->TapWidget("Continue");
-        Await([&] { return driver->FindWidget(Localize("Core/Save/Unreadable/Title")).has_value(); });
-        driver->TapWidget("Yes");
-        ReachTitle();
+        ContinueToRefusal("Core/Save/Unreadable/Title");
         EXPECT_EQ(Preferences::GetString("anon"), bad);
         TakeErrors();
     }
@@ -225,10 +230,7 @@ TEST_F(WholeGame, AFolderInTheSaveSlotIsExplainedAndANewGameThenPlaysWithoutSavi
     std::filesystem::create_directories(device.path() + "/prefs/anon");
     Launch();
     ReachTitle();
-    driver->TapWidget("Continue");
-    Await([&] { return driver->FindWidget(Localize("Core/Save/Unreadable/Title")).has_value(); });
-    driver->TapWidget("Yes");
-    ReachTitle();
+    ContinueToRefusal("Core/Save/Unreadable/Title");
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Could not read 'anon': it is not a file"),
                                                    HasSubstr("cannot be read")));
 
@@ -245,10 +247,7 @@ TEST_F(WholeGame, ASaveGoneBeforeContinueIsTappedIsToldAsGone) {
     Launch();
     ReachTitle();
     Preferences::DeleteKey("anon");  // As another window of the game may do.
-    driver->TapWidget("Continue");
-    Await([&] { return driver->FindWidget(Localize("Core/Save/Gone/Title")).has_value(); });
-    driver->TapWidget("Yes");
-    ReachTitle();
+    ContinueToRefusal("Core/Save/Gone/Title");
     EXPECT_FALSE(driver->FindWidget("Continue"));
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("There is no local save to load!")));
 }
