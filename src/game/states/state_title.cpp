@@ -37,7 +37,9 @@ void Game::StateTitle::RecoverFromFailedStep() {
     _nextState = nullptr;
     if (ViewManager::instance->GetView<TitleView>()) {
         ListenToTitleViews();
-        return ReturnToTitleScreen();
+        ReturnToTitleScreen();
+        // The splash, if it was playing, is cut short, and what follows it comes now.
+        return HandleSplashComplete();
     }
     // The game was loading: what of it had come up is taken down, and the title loads anew.
     _flow.ClearGame();
